@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "scoring.h"
+
+namespace trevolin {
+
+// Guess number n (1-based) is element n; element 0 is unused.
+using History = std::array<Code, kMaxGuesses + 1>;
+using Scores = std::array<Score, kMaxGuesses + 1>;
+
+// What a search reads: the settings and the guesses on the board, all of them answered.
+struct SearchInput {
+    int length = 0;
+    int colours = 0;
+    int guess_count = 0;
+    const History* history = nullptr;
+    const Scores* scores = nullptr;
+};
+
+struct SearchResult {
+    bool found = false;
+    Code code{};
+};
+
+// The colour for a uniform draw r in [0, 1): (C - 1) r + 1 in single precision, rounded to
+// nearest with ties to even, so colours 1 and C come half as often as each inner colour.
+std::uint8_t colour_from_draw(float r, int colours);
+
+// A fresh code from a generator seeded by the system clock on every call.
+Code random_code(int length, int colours);
+
+// Steps to the next code in base-C order, position 1 most significant; C C ... C wraps to
+// 1 1 ... 1.
+void advance_candidate(Code& code, int length, int colours);
+
+// At least three pairs of positions hold the same colour.
+bool is_repetitive(const Code& code, int length);
+
+// True when code gets every recorded score from the recorded guesses.
+bool fits_history(const Code& code, const SearchInput& input);
+
+// One search from the resume point in saved_candidate, which it rewrites: afterwards it holds
+// the first fitting code met, or zeros when none fits.
+SearchResult find_next_guess(const SearchInput& input, Code& saved_candidate);
+
+}  // namespace trevolin

@@ -1,0 +1,302 @@
+#include "game_flow.h"
+
+#include <string>
+
+#include "texts.h"
+
+namespace trevolin {
+
+namespace {
+
+bool names_composer(std::string_view text) {
+    return text == texts::kComputer || text == texts::kPlayer;
+}
+
+}  // namespace
+
+GameFlow::GameFlow(GameSetup& setup, FirstGuessSource first_guess)
+    : m_setup(setup), m_first_guess(std::move(first_guess)) {}
+
+void GameFlow::apply_dimensions(int colours, int guesses, int length, const Selection& selection) {
+    trevolin::apply_dimensions(m_setup, colours, guesses, length, selection);
+    clear_records();
+}
+
+void GameFlow::clear_records() {
+    m_history = {};
+    m_scores = {};
+    m_saved_candidate = {};
+    m_guess_count = 0;
+}
+
+void GameFlow::clear_board() {
+    for (int p = 0; p < kMaxCodeLength; ++p) {
+        m_view->paint_cell(CellArray::Code, p, kEmptyColour);
+    }
+    for (int i = 0; i < kBoardCells; ++i) {
+        m_view->paint_cell(CellArray::Result, i, kEmptyColour);
+    }
+    for (int i = 0; i < kBoardCells; ++i) {
+        m_view->paint_cell(CellArray::Guess, i, kEmptyColour);
+    }
+}
+
+void GameFlow::show_guess_row(const Code& code, int row) {
+    for (int p = 0; p < length(); ++p) {
+        m_view->paint_cell(CellArray::Guess, kRowPitch * row + p, colour_of(m_setup, code[p]));
+    }
+}
+
+void GameFlow::new_game() {
+    const bool may_start =
+        m_state == GameState::Idle || (m_state == GameState::ChoosingComposer && m_search_ran_dry);
+    if (!may_start) {
+        return;
+    }
+    clear_records();
+    clear_board();
+    disable("mnu_dimensions");
+
+    const Code guess = m_first_guess(length(), m_setup.settings.colour_count);
+    show_guess_row(guess, 0);
+    m_history[1] = guess;
+    m_guess_count = 1;
+
+    m_view->show_status(texts::kFirstGuess);
+    m_view->post_status_later(texts::kCopyGuess, kDelayAfterFirstGuess);
+
+    enable("cmd_assign");
+    enable("lbl_assign");
+    disable("frm_beschikbaar");
+    enable("frm_resultaattoekennen");
+    enable("mnu_stop");
+    disable("cmd_new");
+    disable("mnu_new");
+    // A composer chosen now would record the first guess with an answer nobody entered.
+    disable("Combo1");
+    disable("lbl_next");
+    disable("cmd_ok");
+
+    m_search_ran_dry = false;
+    m_state = GameState::AwaitingClues;
+}
+
+void GameFlow::assign_clues() {
+    if (m_state != GameState::AwaitingClues) {
+        return;
+    }
+    const int row = m_guess_count - 1;
+    Score score = 0;
+    for (int p = 0; p < length(); ++p) {
+        const ColourValue clue = m_view->cell_colour(CellArray::Result, kRowPitch * row + p);
+        if (clue == kBlack) {
+            score += kBlackPeg;
+        } else if (clue == kWhite) {
+            score += kWhitePeg;
+        }
+    }
+    m_scores[m_guess_count] = score;
+
+    if (score == winning_score(length())) {
+        m_view->show_status(texts::kWon);
+        end_game();
+        for (int p = 0; p < length(); ++p) {
+            m_view->paint_cell(CellArray::Code, p,
+                               m_view->cell_colour(CellArray::Guess, kRowPitch * row + p));
+        }
+        m_state = GameState::Idle;
+    } else if (m_guess_count == m_setup.settings.guess_limit) {
+        std::string lost(texts::kLostBefore);
+        lost += std::to_string(m_setup.settings.guess_limit);
+        lost += texts::kLostAfter;
+        m_view->show_status(lost);
+        end_game();
+        m_state = GameState::Idle;
+    } else {
+        disable("lbl_assign");
+        disable("cmd_assign");
+        disable("frm_resultaattoekennen");
+        m_view->show_status(texts::kWhoComposes);
+        m_view->post_status_later(texts::kUseCombo, kDelayAfterAnswer);
+        enable("lbl_next");
+        enable("Combo1");
+        if (names_composer(m_view->composer_shown())) {
+            enable("cmd_ok");
+        }
+        m_state = GameState::ChoosingComposer;
+    }
+}
+
+// The controls shared by a win, a loss and a search that found nothing.
+void GameFlow::end_game() {
+    disable("cmd_ok");
+    enable("cmd_new");
+    disable("cmd_assign");
+    disable("lbl_assign");
+    enable("mnu_dimensions");
+}
+
+void GameFlow::choose_composer(std::string_view text) {
+    if (m_state != GameState::ChoosingComposer) {
+        return;
+    }
+    m_view->show_status(texts::kChooseAndOk);
+    if (names_composer(text)) {
+        enable("cmd_ok");
+    }
+}
+
+void GameFlow::confirm_composer(std::string_view text) {
+    if (m_state != GameState::ChoosingComposer) {
+        return;
+    }
+    if (text == texts::kPlayer) {
+        resume_after_dry_search();
+        // Finished stays off until the row is complete, so no empty position is ever recorded.
+        disable("cmd_finished");
+        m_view->set_visible("cmd_finished", true);
+        enable("frm_beschikbaar");
+        disable("frm_resultaattoekennen");
+        disable("lbl_next");
+        disable("cmd_ok");
+        disable("Combo1");
+        m_view->show_status(texts::kComposeGuess);
+        m_state = GameState::PlayerComposing;
+    } else if (text == texts::kComputer) {
+        computer_composes();
+    }
+}
+
+void GameFlow::computer_composes() {
+    m_view->cancel_status_later();
+    m_view->show_status(texts::kThinking);
+
+    const SearchInput input{length(), m_setup.settings.colour_count, m_guess_count, &m_history,
+                            &m_scores};
+    const SearchResult result = find_next_guess(input, m_saved_candidate);
+
+    if (!result.found) {
+        m_view->show_status(texts::kNoCombinations);
+        m_view->post_status_later(texts::kSeeHelp, kDelayAfterNoCombination);
+        end_game();
+        m_search_ran_dry = true;
+        return;
+    }
+    resume_after_dry_search();
+    show_guess_row(result.code, m_guess_count);
+    m_history[m_guess_count + 1] = result.code;
+    m_guess_count += 1;
+    m_view->show_status(texts::kComputerGuess);
+    m_view->post_status_later(texts::kCopyGuess, kDelayAfterComputerGuess);
+    enable("cmd_assign");
+    enable("lbl_assign");
+    disable("cmd_ok");
+    disable("lbl_next");
+    disable("Combo1");
+    disable("frm_beschikbaar");
+    enable("frm_resultaattoekennen");
+    m_state = GameState::AwaitingClues;
+}
+
+// A dry search offered New Game and the dimensions; once the game goes on they would act on a
+// game in progress, so they are withdrawn again as at the start of a game.
+void GameFlow::resume_after_dry_search() {
+    if (!m_search_ran_dry) {
+        return;
+    }
+    m_search_ran_dry = false;
+    disable("cmd_new");
+    disable("mnu_dimensions");
+}
+
+bool GameFlow::guess_row_complete() const {
+    if (m_state != GameState::PlayerComposing) {
+        return false;
+    }
+    for (int p = 0; p < length(); ++p) {
+        if (m_view->cell_colour(CellArray::Guess, kRowPitch * m_guess_count + p) == kEmptyColour) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void GameFlow::finish_player_guess() {
+    if (!guess_row_complete()) {
+        return;
+    }
+    const int row = m_guess_count;
+    Code& guess = m_history[m_guess_count + 1];
+    for (int p = 0; p < length(); ++p) {
+        const auto k =
+            number_of(m_setup, m_view->cell_colour(CellArray::Guess, kRowPitch * row + p));
+        if (k) {
+            guess[p] = static_cast<std::uint8_t>(*k);
+        }
+    }
+    m_guess_count += 1;
+    m_view->set_visible("cmd_finished", false);
+
+    m_view->show_status(texts::kOwnGuess);
+    m_view->post_status_later(texts::kCopyOwnGuess, kDelayAfterOwnGuess);
+
+    enable("cmd_assign");
+    enable("lbl_assign");
+    disable("frm_beschikbaar");
+    enable("frm_resultaattoekennen");
+    m_state = GameState::AwaitingClues;
+}
+
+void GameFlow::stop_game() {
+    if (!m_view->ask_ok_cancel(texts::kAbandonQuestion, texts::kTitle)) {
+        return;
+    }
+    end_open_game();
+    m_view->show_status(texts::kAbandoned);
+}
+
+void GameFlow::end_open_game() {
+    clear_records();
+    clear_board();
+    enable("cmd_new");
+    enable("mnu_new");
+    disable("cmd_assign");
+    disable("cmd_ok");
+    disable("cmd_finished");
+    disable("lbl_next");
+    disable("mnu_stop");
+    disable("lbl_assign");
+    disable("Combo1");
+    enable("mnu_dimensions");
+    m_search_ran_dry = false;
+    m_state = GameState::Idle;
+}
+
+bool GameFlow::accepts_drop(CellArray array, int index) const {
+    int row = -1;
+    if (m_state == GameState::AwaitingClues && array == CellArray::Result) {
+        row = m_guess_count - 1;
+    } else if (m_state == GameState::PlayerComposing && array == CellArray::Guess) {
+        row = m_guess_count;
+    } else {
+        return false;
+    }
+    const int first = kRowPitch * row;
+    return index >= first && index < first + length();
+}
+
+bool GameFlow::drop_peg(CellArray array, int index, ColourValue colour) {
+    if (!accepts_drop(array, index)) {
+        return false;
+    }
+    m_view->paint_cell(array, index, colour);
+    if (array == CellArray::Result) {
+        m_view->show_status(texts::kCluesDone);
+    } else if (guess_row_complete()) {
+        enable("cmd_finished");
+        m_view->show_status(texts::kGuessDone);
+    }
+    return true;
+}
+
+}  // namespace trevolin

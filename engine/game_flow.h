@@ -1,0 +1,104 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "computermind.h"
+#include "settings.h"
+
+namespace trevolin {
+
+enum class GameState { Idle, AwaitingClues, ChoosingComposer, PlayerComposing };
+
+// The board's cell arrays; row r, position p is index 6r + p in Guess and Result.
+enum class CellArray { Code, Guess, Result, Pegs };
+
+constexpr int kRowPitch = 6;
+constexpr int kBoardCells = kRowPitch * kMaxGuesses;  // lbl_guess 0..47, lbl_result 0..47
+constexpr int kWhiteSource = kBoardCells;             // lbl_result 48
+constexpr int kBlackSource = kBoardCells + 1;         // lbl_result 49
+
+constexpr int kDelayStartUp = 3500;
+constexpr int kDelayAfterFirstGuess = 2000;
+constexpr int kDelayAfterOwnGuess = 2000;
+constexpr int kDelayAfterAnswer = 2500;
+constexpr int kDelayAfterNoCombination = 2500;
+constexpr int kDelayAfterComputerGuess = 3000;
+
+// What the game flow needs of the main window. Controls are named by their object names.
+class BoardView {
+public:
+    virtual ~BoardView() = default;
+    virtual void paint_cell(CellArray array, int index, ColourValue colour) = 0;
+    virtual ColourValue cell_colour(CellArray array, int index) const = 0;
+    virtual void set_enabled(std::string_view control, bool enabled) = 0;
+    virtual void set_visible(std::string_view control, bool visible) = 0;
+    virtual std::string composer_shown() const = 0;  // the text Combo1 shows, "" for none
+    virtual void show_status(std::string_view text) = 0;
+    virtual void post_status_later(std::string_view text, int delay_ms) = 0;
+    virtual void cancel_status_later() = 0;
+    virtual bool ask_ok_cancel(std::string_view text, std::string_view title) = 0;
+};
+
+using FirstGuessSource = std::function<Code(int length, int colours)>;
+
+// The turns of one game: owns the per-game records and tells the view what to show.
+// Every operation is ignored in a state where it has no meaning.
+class GameFlow {
+public:
+    explicit GameFlow(GameSetup& setup, FirstGuessSource first_guess = random_code);
+
+    void set_view(BoardView* view) { m_view = view; }
+
+    // The engine half of applying the dialog's values; clears the per-game records.
+    void apply_dimensions(int colours, int guesses, int length, const Selection& selection);
+    // Clears the records and the board and returns to Idle, as a confirmed stop does but
+    // without asking or telling.
+    void end_open_game();
+
+    void new_game();
+    void assign_clues();
+    void choose_composer(std::string_view text);
+    void confirm_composer(std::string_view text);
+    bool guess_row_complete() const;
+    void finish_player_guess();
+    void stop_game();
+
+    bool accepts_drop(CellArray array, int index) const;
+    // Paints an accepted drop and says what to do next; returns whether it was accepted.
+    bool drop_peg(CellArray array, int index, ColourValue colour);
+
+    // The board clear used by new game, stop and the dimensions dialog.
+    void clear_board();
+
+    GameState state() const { return m_state; }
+    int guess_count() const { return m_guess_count; }
+    const History& history() const { return m_history; }
+    const Scores& scores() const { return m_scores; }
+    const Code& saved_candidate() const { return m_saved_candidate; }
+    const GameSetup& setup() const { return m_setup; }
+
+private:
+    int length() const { return m_setup.settings.code_length; }
+    void clear_records();
+    void show_guess_row(const Code& code, int row);
+    void end_game();
+    void computer_composes();
+    void resume_after_dry_search();
+    void enable(std::string_view control) { m_view->set_enabled(control, true); }
+    void disable(std::string_view control) { m_view->set_enabled(control, false); }
+
+    GameSetup& m_setup;
+    FirstGuessSource m_first_guess;
+    BoardView* m_view = nullptr;
+
+    GameState m_state = GameState::Idle;
+    int m_guess_count = 0;
+    History m_history{};
+    Scores m_scores{};
+    Code m_saved_candidate{};
+    bool m_search_ran_dry = false;
+};
+
+}  // namespace trevolin

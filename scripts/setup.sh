@@ -1,0 +1,35 @@
+# Shared by the scripts in this folder: installs what the build needs, then configures and
+# builds a preset. Sourced, not run.
+
+# The Debian packages that building and testing need.
+TREVOLIN_PACKAGES=(
+    g++ cmake ninja-build pkg-config
+    qt6-base-dev libgl-dev libgtest-dev
+    fonts-comic-neue xvfb xauth
+)
+
+# Installs the named packages that are missing; runs apt-get update only when it must install.
+ensure_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+}
+
+# configure_and_build PRESET: configures the preset's build folder once, then builds it.
+configure_and_build() {
+    local preset=$1
+    cmake --preset "$preset" -G Ninja >/dev/null
+    cmake --build --preset "$preset" --parallel
+}

@@ -1,0 +1,405 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "code_strings.h"
+#include "game_flow.h"
+#include "recording_view.h"
+#include "texts.h"
+
+namespace trevolin {
+namespace {
+
+using testing::code_of;
+using testing::digits_of;
+using testing::RecordingView;
+
+class GameFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override { configure(6, 6, 4); }
+
+    void configure(int colours, int guesses, int length) {
+        flow.set_view(&view);
+        flow.apply_dimensions(colours, guesses, length, initial_selection());
+    }
+
+    // Places clue pegs on the row being answered: 'B' black, 'W' white, '.' none.
+    void place_clues(const std::string& clues) {
+        const int row = flow.guess_count() - 1;
+        for (std::size_t p = 0; p < clues.size(); ++p) {
+            const ColourValue c = clues[p] == 'B'   ? kBlack
+                                  : clues[p] == 'W' ? kWhite
+                                                    : kEmptyColour;
+            view.paint_cell(CellArray::Result, kRowPitch * row + static_cast<int>(p), c);
+        }
+    }
+    void answer(const std::string& clues) {
+        place_clues(clues);
+        flow.assign_clues();
+    }
+    void compose(const char* digits) {
+        for (int p = 0; digits[p] != '\0'; ++p) {
+            flow.drop_peg(CellArray::Guess, kRowPitch * flow.guess_count() + p,
+                          colour_of(setup, digits[p] - '0'));
+        }
+    }
+    std::string row_digits(int row) const {
+        std::string s;
+        for (int p = 0; p < setup.settings.code_length; ++p) {
+            const auto k =
+                number_of(setup, view.cell_colour(CellArray::Guess, kRowPitch * row + p));
+            s += k ? static_cast<char>('0' + *k) : '.';
+        }
+        return s;
+    }
+    std::vector<int> accepting(CellArray array) const {
+        std::vector<int> cells;
+        for (int i = 0; i < kBoardCells + 2; ++i) {
+            if (flow.accepts_drop(array, i)) {
+                cells.push_back(i);
+            }
+        }
+        return cells;
+    }
+
+    GameSetup setup;
+    Code first_guess = code_of("1234");
+    GameFlow flow{setup, [this](int, int) { return first_guess; }};
+    RecordingView view;
+};
+
+TEST_F(GameFlowTest, NewGameClearsTheBoardAndShowsTheFirstGuessInRowZero) {
+    view.paint_cell(CellArray::Guess, 47, kButtonFace);
+    flow.new_game();
+
+    EXPECT_EQ(view.cell_colour(CellArray::Guess, 47), kEmptyColour);
+    EXPECT_EQ(view.cell_colour(CellArray::Code, 5), kEmptyColour);
+    EXPECT_EQ(row_digits(0), "1234");
+    EXPECT_EQ(digits_of(flow.history()[1], 4), "1234");
+    EXPECT_EQ(flow.guess_count(), 1);
+    EXPECT_EQ(flow.state(), GameState::AwaitingClues);
+    EXPECT_EQ(view.status, texts::kFirstGuess);
+    EXPECT_EQ(view.pending, texts::kCopyGuess);
+    EXPECT_EQ(view.delay, 2000);
+    const std::vector<std::string> expected{"disable mnu_dimensions",
+                                            "status " + std::string(texts::kFirstGuess),
+                                            "later 2000 " + std::string(texts::kCopyGuess),
+                                            "enable cmd_assign",
+                                            "enable lbl_assign",
+                                            "disable frm_beschikbaar",
+                                            "enable frm_resultaattoekennen",
+                                            "enable mnu_stop",
+                                            "disable cmd_new",
+                                            "disable mnu_new",
+                                            "disable Combo1",
+                                            "disable lbl_next",
+                                            "disable cmd_ok"};
+    EXPECT_EQ(view.log, expected);
+    EXPECT_EQ(accepting(CellArray::Result), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_TRUE(accepting(CellArray::Guess).empty());
+}
+
+TEST_F(GameFlowTest, CluePegsAddTenForBlackAndOneForWhite) {
+    const std::vector<std::pair<std::string, Score>> cases{
+        {"....", 0}, {"BBW.", 21}, {"WWWW", 4}, {"B...", 10}};
+    for (const auto& [clues, score] : cases) {
+        flow.stop_game();
+        flow.new_game();
+        answer(clues);
+        EXPECT_EQ(flow.scores()[1], score) << clues;
+    }
+}
+
+TEST_F(GameFlowTest, AnAnswerShortOfAWinAsksWhoComposes) {
+    view.combo = "Computer";  // kept from an earlier turn
+    flow.new_game();
+    view.log.clear();
+    answer("BW..");
+
+    EXPECT_EQ(flow.state(), GameState::ChoosingComposer);
+    const std::vector<std::string> expected{"disable lbl_assign",
+                                            "disable cmd_assign",
+                                            "disable frm_resultaattoekennen",
+                                            "status " + std::string(texts::kWhoComposes),
+                                            "later 2500 " + std::string(texts::kUseCombo),
+                                            "enable lbl_next",
+                                            "enable Combo1",
+                                            "enable cmd_ok"};
+    EXPECT_EQ(view.log, expected);
+    EXPECT_TRUE(accepting(CellArray::Result).empty());
+
+    flow.choose_composer("Player");
+    EXPECT_EQ(view.status, texts::kChooseAndOk);
+}
+
+TEST_F(GameFlowTest, ComputerCancelsThePendingTextAndPaintsTheNextRow) {
+    flow.new_game();
+    answer("BW..");
+    view.log.clear();
+    flow.confirm_composer("Computer");
+
+    ASSERT_GE(view.log.size(), 3u);
+    EXPECT_EQ(view.log[0], "cancel later");
+    EXPECT_EQ(view.log[1], "status " + std::string(texts::kThinking));
+    EXPECT_EQ(view.log[2], "status " + std::string(texts::kComputerGuess));
+    EXPECT_EQ(view.pending, texts::kCopyGuess);
+    EXPECT_EQ(view.delay, 3000);
+    EXPECT_EQ(flow.guess_count(), 2);
+    EXPECT_EQ(row_digits(1), digits_of(flow.history()[2], 4));
+    EXPECT_EQ(score_guess(flow.history()[1], flow.history()[2], 4), 11);
+    EXPECT_TRUE(view.is_enabled("cmd_assign"));
+    EXPECT_FALSE(view.is_enabled("Combo1"));
+    EXPECT_EQ(accepting(CellArray::Result), (std::vector<int>{6, 7, 8, 9}));
+}
+
+TEST_F(GameFlowTest, PlayerComposesWithFinishedOffUntilTheRowIsComplete) {
+    flow.new_game();
+    answer("B...");
+    view.enabled["cmd_finished"] = true;  // left enabled by an earlier turn
+    flow.confirm_composer("Player");
+
+    EXPECT_EQ(flow.state(), GameState::PlayerComposing);
+    EXPECT_FALSE(view.is_enabled("cmd_finished"));
+    EXPECT_TRUE(view.visible["cmd_finished"]);
+    EXPECT_TRUE(view.is_enabled("frm_beschikbaar"));
+    EXPECT_EQ(view.status, texts::kComposeGuess);
+    EXPECT_EQ(accepting(CellArray::Guess), (std::vector<int>{6, 7, 8, 9}));
+
+    compose("155");
+    EXPECT_FALSE(flow.guess_row_complete());
+    flow.finish_player_guess();  // ignored: the row still has an empty cell
+    EXPECT_EQ(flow.guess_count(), 1);
+    EXPECT_FALSE(view.is_enabled("cmd_finished"));
+
+    compose("1556");
+    EXPECT_TRUE(view.is_enabled("cmd_finished"));
+    EXPECT_EQ(view.status, texts::kGuessDone);
+    flow.finish_player_guess();
+
+    EXPECT_EQ(digits_of(flow.history()[2], 4), "1556");
+    EXPECT_EQ(flow.guess_count(), 2);
+    EXPECT_FALSE(view.visible["cmd_finished"]);
+    EXPECT_EQ(view.status, texts::kOwnGuess);
+    EXPECT_EQ(view.pending, texts::kCopyOwnGuess);
+    EXPECT_EQ(view.delay, 2000);
+    EXPECT_EQ(flow.state(), GameState::AwaitingClues);
+    EXPECT_EQ(accepting(CellArray::Result), (std::vector<int>{6, 7, 8, 9}));
+    EXPECT_TRUE(accepting(CellArray::Guess).empty());
+}
+
+TEST_F(GameFlowTest, AnOwnGuessIsRecordedAsColourNumbers) {
+    flow.new_game();
+    answer("....");
+    flow.confirm_composer("Player");
+    compose("5566");
+    flow.finish_player_guess();
+    setup.palette[8] = 0x00111111;  // green redefined afterwards
+    EXPECT_EQ(digits_of(flow.history()[2], 4), "5566");
+}
+
+TEST_F(GameFlowTest, AWinPaintsTheSecretRowEvenOnTheLastGuess) {
+    configure(6, 3, 4);
+    flow.new_game();
+    answer("....");
+    flow.confirm_composer("Player");
+    compose("5566");
+    flow.finish_player_guess();
+    answer("BB..");
+    flow.confirm_composer("Player");
+    compose("5656");
+    flow.finish_player_guess();
+    ASSERT_EQ(flow.guess_count(), 3);
+    answer("BBBB");
+
+    EXPECT_EQ(view.status, texts::kWon);
+    EXPECT_EQ(flow.state(), GameState::Idle);
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_EQ(view.cell_colour(CellArray::Code, p), view.cell_colour(CellArray::Guess, 12 + p));
+    }
+    EXPECT_TRUE(view.is_enabled("cmd_new"));
+    EXPECT_FALSE(view.is_enabled("mnu_new"));
+    EXPECT_TRUE(view.is_enabled("mnu_stop"));
+    EXPECT_TRUE(view.is_enabled("mnu_dimensions"));
+    EXPECT_FALSE(view.is_enabled("cmd_assign"));
+    EXPECT_TRUE(accepting(CellArray::Result).empty());
+}
+
+TEST_F(GameFlowTest, TheLossTextNamesTheGuessLimit) {
+    configure(6, 3, 4);
+    flow.new_game();
+    for (int n = 1; n < 3; ++n) {
+        answer("W...");
+        flow.confirm_composer("Player");
+        compose("1111");
+        flow.finish_player_guess();
+    }
+    answer("W...");
+    EXPECT_EQ(view.status, "Oh noo... Trevolin didn't message to find the code within 3 guesses.");
+    EXPECT_EQ(flow.state(), GameState::Idle);
+    EXPECT_TRUE(view.is_enabled("cmd_new"));
+    EXPECT_EQ(view.cell_colour(CellArray::Code, 0), kEmptyColour);
+}
+
+class DrySearchTest : public GameFlowTest {
+protected:
+    // 1234 answered with four blacks and then with nothing: no code can fit both.
+    void run_dry() {
+        flow.new_game();
+        answer("B...");
+        flow.confirm_composer("Player");
+        compose("1234");
+        flow.finish_player_guess();
+        answer("....");
+        flow.confirm_composer("Computer");
+    }
+};
+
+TEST_F(DrySearchTest, NoCombinationLeftKeepsTheComposerChoiceOpen) {
+    run_dry();
+    EXPECT_EQ(view.status, texts::kNoCombinations);
+    EXPECT_EQ(view.pending, texts::kSeeHelp);
+    EXPECT_EQ(view.delay, 2500);
+    EXPECT_EQ(flow.state(), GameState::ChoosingComposer);
+    EXPECT_EQ(flow.guess_count(), 2);
+    EXPECT_TRUE(view.is_enabled("cmd_new"));
+    EXPECT_TRUE(view.is_enabled("mnu_dimensions"));
+    EXPECT_TRUE(view.is_enabled("Combo1"));
+    EXPECT_FALSE(view.is_enabled("cmd_ok"));
+
+    flow.choose_composer("Player");
+    EXPECT_TRUE(view.is_enabled("cmd_ok"));
+    flow.confirm_composer("Player");
+    EXPECT_EQ(flow.state(), GameState::PlayerComposing);
+    EXPECT_EQ(accepting(CellArray::Guess), (std::vector<int>{12, 13, 14, 15}));
+    // The game goes on, so starting another or resizing the board is off again.
+    EXPECT_FALSE(view.is_enabled("cmd_new"));
+    EXPECT_FALSE(view.is_enabled("mnu_dimensions"));
+    flow.new_game();
+    EXPECT_EQ(flow.state(), GameState::PlayerComposing);
+}
+
+TEST_F(DrySearchTest, NewGameAfterADrySearchClosesTheComposerChoice) {
+    run_dry();
+    flow.new_game();
+    EXPECT_EQ(flow.state(), GameState::AwaitingClues);
+    EXPECT_EQ(flow.guess_count(), 1);
+    EXPECT_FALSE(view.is_enabled("Combo1"));
+    EXPECT_FALSE(view.is_enabled("lbl_next"));
+    EXPECT_FALSE(view.is_enabled("cmd_ok"));
+    view.log.clear();
+    flow.confirm_composer("Computer");
+    EXPECT_TRUE(view.log.empty());
+    EXPECT_EQ(flow.guess_count(), 1);
+}
+
+TEST_F(GameFlowTest, StopAsksAndOnlyOkAbandonsTheGame) {
+    flow.new_game();
+    answer("B...");
+    view.answer_ok = false;
+    view.log.clear();
+    flow.stop_game();
+    EXPECT_EQ(view.log,
+              (std::vector<std::string>{"ask Trevolin: " + std::string(texts::kAbandonQuestion)}));
+    EXPECT_EQ(flow.state(), GameState::ChoosingComposer);
+
+    view.answer_ok = true;
+    flow.stop_game();
+    EXPECT_EQ(flow.state(), GameState::Idle);
+    EXPECT_EQ(flow.guess_count(), 0);
+    EXPECT_EQ(flow.history()[1], Code{});
+    EXPECT_EQ(view.cell_colour(CellArray::Guess, 0), kEmptyColour);
+    EXPECT_EQ(view.status, texts::kAbandoned);
+    for (const char* on : {"cmd_new", "mnu_new", "mnu_dimensions"}) {
+        EXPECT_TRUE(view.is_enabled(on)) << on;
+    }
+    for (const char* off :
+         {"cmd_assign", "cmd_ok", "cmd_finished", "lbl_next", "mnu_stop", "lbl_assign", "Combo1"}) {
+        EXPECT_FALSE(view.is_enabled(off)) << off;
+    }
+}
+
+TEST_F(GameFlowTest, OperationsOutsideTheirStateChangeNothing) {
+    flow.assign_clues();
+    flow.choose_composer("Computer");
+    flow.confirm_composer("Computer");
+    flow.finish_player_guess();
+    EXPECT_FALSE(flow.drop_peg(CellArray::Guess, 0, kBlack));
+    EXPECT_TRUE(view.log.empty());
+
+    flow.new_game();
+    view.log.clear();
+    flow.new_game();
+    flow.confirm_composer("Player");
+    flow.finish_player_guess();
+    EXPECT_FALSE(flow.drop_peg(CellArray::Guess, 6, kBlack));
+    EXPECT_FALSE(flow.drop_peg(CellArray::Result, 4, kBlack));
+    EXPECT_TRUE(view.log.empty());
+    EXPECT_EQ(flow.guess_count(), 1);
+}
+
+TEST_F(GameFlowTest, TheLastRowOfTheLargestBoardTakesExactlyItsSixClues) {
+    configure(8, 8, 6);
+    flow.new_game();
+    for (int n = 1; n < 7; ++n) {
+        answer("W.....");
+        flow.confirm_composer("Player");
+        compose("123456");
+        flow.finish_player_guess();
+    }
+    EXPECT_EQ(flow.guess_count(), 7);
+    answer("W.....");
+    flow.confirm_composer("Player");
+    compose("654321");
+    flow.finish_player_guess();
+    EXPECT_EQ(flow.guess_count(), 8);
+    EXPECT_EQ(accepting(CellArray::Result), (std::vector<int>{42, 43, 44, 45, 46, 47}));
+    answer("BBBBBB");
+    EXPECT_EQ(view.status, texts::kWon);
+}
+
+// Whatever the order of calls, the records stay within the board.
+TEST_F(GameFlowTest, RandomCallOrdersKeepTheRecordsInBounds) {
+    std::mt19937 generator(7);
+    std::uniform_int_distribution<int> pick(0, 9);
+    std::uniform_int_distribution<int> cell(0, kBoardCells + 1);
+    std::uniform_int_distribution<int> size(3, 8);
+    const std::vector<ColourValue> colours{kBlack, kWhite, kEmptyColour, colour_of(setup, 1)};
+    for (int step = 0; step < 20000; ++step) {
+        switch (pick(generator)) {
+            case 0:
+                flow.new_game();
+                break;
+            case 1:
+                flow.assign_clues();
+                break;
+            case 2:
+                flow.choose_composer(step % 2 ? "Computer" : "Player");
+                break;
+            case 3:
+                flow.confirm_composer(step % 3 ? "Computer" : "Player");
+                break;
+            case 4:
+                flow.finish_player_guess();
+                break;
+            case 5:
+                view.answer_ok = step % 2 == 0;
+                flow.stop_game();
+                break;
+            case 6:
+                if (flow.state() == GameState::Idle) {
+                    configure(size(generator), size(generator), std::min(size(generator), 6));
+                }
+                break;
+            default:
+                flow.drop_peg(step % 2 ? CellArray::Guess : CellArray::Result, cell(generator),
+                              colours[step % colours.size()]);
+        }
+        ASSERT_GE(flow.guess_count(), 0);
+        ASSERT_LE(flow.guess_count(), setup.settings.guess_limit);
+    }
+}
+
+}  // namespace
+}  // namespace trevolin

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game_flow.h"
+
+namespace trevolin::testing {
+
+// A board that remembers what the game flow told it, in order.
+class RecordingView : public BoardView {
+public:
+    void paint_cell(CellArray array, int index, ColourValue colour) override {
+        cells[{array, index}] = colour;
+    }
+    ColourValue cell_colour(CellArray array, int index) const override {
+        const auto it = cells.find({array, index});
+        return it == cells.end() ? kButtonFace : it->second;
+    }
+    void set_enabled(std::string_view control, bool on) override {
+        enabled[std::string(control)] = on;
+        log.push_back((on ? "enable " : "disable ") + std::string(control));
+    }
+    void set_visible(std::string_view control, bool on) override {
+        visible[std::string(control)] = on;
+        log.push_back((on ? "show " : "hide ") + std::string(control));
+    }
+    std::string composer_shown() const override { return combo; }
+    void show_status(std::string_view text) override {
+        status = text;
+        log.push_back("status " + status);
+    }
+    void post_status_later(std::string_view text, int delay_ms) override {
+        pending = text;
+        delay = delay_ms;
+        log.push_back("later " + std::to_string(delay_ms) + " " + pending);
+    }
+    void cancel_status_later() override {
+        delay = 0;
+        log.push_back("cancel later");
+    }
+    bool ask_ok_cancel(std::string_view text, std::string_view title) override {
+        log.push_back("ask " + std::string(title) + ": " + std::string(text));
+        return answer_ok;
+    }
+
+    bool is_enabled(const std::string& control) const {
+        const auto it = enabled.find(control);
+        return it != enabled.end() && it->second;
+    }
+    bool logged(const std::string& entry) const {
+        for (const auto& e : log) {
+            if (e == entry) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::map<std::pair<CellArray, int>, ColourValue> cells;
+    std::map<std::string, bool> enabled;
+    std::map<std::string, bool> visible;
+    std::vector<std::string> log;
+    std::string combo;
+    std::string status;
+    std::string pending;
+    int delay = 0;
+    bool answer_ok = true;
+};
+
+}  // namespace trevolin::testing
