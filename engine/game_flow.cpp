@@ -286,7 +286,10 @@ bool GameFlow::accepts_drop(CellArray array, int index) const {
 }
 
 bool GameFlow::drop_peg(CellArray array, int index, ColourValue colour) {
-    if (!accepts_drop(array, index)) {
+    // Only a clue peg answers and only a colour in play composes, whatever is dragged in.
+    const bool fits_cell = array == CellArray::Result ? (colour == kBlack || colour == kWhite)
+                                                      : number_of(m_setup, colour).has_value();
+    if (!fits_cell || !accepts_drop(array, index)) {
         return false;
     }
     m_view->paint_cell(array, index, colour);

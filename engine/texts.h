@@ -5,6 +5,8 @@
 // The game's own status texts, word for word as the user sees them.
 namespace trevolin::texts {
 
+constexpr std::string_view kWelcome = "Welcome to 'TREVOLIN'";
+constexpr std::string_view kClickNewGame = "Click 'New game' to start cracking a secret code";
 constexpr std::string_view kFirstGuess =
     "For the first guess, the computer generates a random pattern";
 constexpr std::string_view kCopyGuess =

@@ -1,0 +1,371 @@
+#include "form2.h"
+
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTabBar>
+
+#include "dialog_texts.h"
+#include "layout_helpers.h"
+
+namespace trevolin {
+
+namespace {
+
+constexpr int kWidth = 5940;
+constexpr int kHeight = 5235;
+constexpr int kTabHeight = 300;
+constexpr int kStatusBarHeight = 375;
+constexpr int kSlotPitch = 630;
+constexpr int kSlotSize = 495;
+constexpr int kHintInterval = 1800;
+
+QString to_qstring(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QSlider* make_slider(QWidget* parent, const char* name, int minimum, int maximum, int value,
+                     const twips::Rect& where, const QString& accessible) {
+    auto* slider =
+        layout::place(new QSlider(Qt::Horizontal, parent), QString::fromLatin1(name), where);
+    slider->setRange(minimum, maximum);
+    slider->setValue(value);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTickInterval(1);
+    slider->setSingleStep(1);
+    slider->setPageStep(2);
+    slider->setAccessibleName(accessible);
+    return slider;
+}
+
+}  // namespace
+
+std::optional<QColor> choose_with_colour_dialog(QWidget* parent, const QColor& initial) {
+    const QColor colour =
+        QColorDialog::getColor(initial, parent, QString(), QColorDialog::DontUseNativeDialog);
+    return colour.isValid() ? std::optional<QColor>(colour) : std::nullopt;
+}
+
+void inform_with_message_box(QWidget* parent, const QString& text, const QString& title) {
+    QMessageBox::information(parent, title, text, QMessageBox::Ok);
+}
+
+Form2::Form2(Palette& palette, ColourChooser choose, Informer inform)
+    : m_palette(palette), m_choose(std::move(choose)), m_inform(std::move(inform)) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(to_qstring(dialog_texts::kCaption));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(twips::to_pixels(kWidth), twips::to_pixels(kHeight));
+
+    // SSTab1: the tab row on top, and one page per tab below it. Page contents are placed in
+    // the tab control's coordinates, less the tab row.
+    auto* tabs = layout::place(new QWidget(this), QStringLiteral("SSTab1"), {60, 60, 5865, 4035});
+    m_tab_bar =
+        layout::place(new QTabBar(tabs), QStringLiteral("SSTab1_tabs"), {0, 0, 5865, kTabHeight});
+    m_tab_bar->addTab(QStringLiteral("Colours:"));
+    m_tab_bar->addTab(QStringLiteral("Playing board:"));
+    m_tab_bar->setExpanding(false);
+    m_tab_bar->setAccessibleName(QStringLiteral("Dimensions"));
+    for (int i = 0; i < 2; ++i) {
+        auto* page = new QFrame(tabs);
+        page->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+        layout::place(page, layout::indexed("SSTab1_page", i),
+                      {0, kTabHeight, 5865, 4035 - kTabHeight});
+        m_pages[i] = page;
+    }
+    build_colours_tab(m_pages[0]);
+    build_board_tab(m_pages[1]);
+    m_pages[1]->hide();
+
+    m_cmd_ok = layout::button(this, "cmd_ok", "OK", {1800, 4200, 2415, 495}, 12);
+
+    m_status_bar = layout::place(new QStatusBar(this), QStringLiteral("StatusBar1"),
+                                 {0, kHeight - kStatusBarHeight, kWidth, kStatusBarHeight});
+    m_status_bar->setSizeGripEnabled(false);
+    m_status_bar->setAccessibleName(QStringLiteral("Status"));
+    m_status_panel = new QLabel(m_status_bar);
+    m_status_panel->setObjectName(QStringLiteral("StatusBar1_panel1"));
+    m_status_panel->setAlignment(Qt::AlignCenter);
+    m_status_bar->addWidget(m_status_panel);
+
+    m_hint_timer.setInterval(kHintInterval);
+    connect(&m_hint_timer, &QTimer::timeout, this, &Form2::next_hint);
+    connect(m_tab_bar, &QTabBar::currentChanged, this, &Form2::tab_changed);
+    connect(m_cmd_ok, &QPushButton::clicked, this, &Form2::accept);
+    connect(m_sld_secretcode, &QSlider::valueChanged, this,
+            [this](int value) { m_infoshow_length->set_caption(QString::number(value)); });
+    connect(m_sld_guesses, &QSlider::valueChanged, this,
+            [this](int value) { m_infoshow_guesses->set_caption(QString::number(value)); });
+    connect(m_sld_colours, &QSlider::valueChanged, this, &Form2::show_slots);
+
+    // Creation, hidden: the panels take the dialog's background, then the dialog is centred.
+    for (ColourPanel* panel : findChildren<ColourPanel*>()) {
+        if (panel->objectName().startsWith(QStringLiteral("label")) ||
+            panel->objectName() == QStringLiteral("SSPanel2") ||
+            panel->objectName().startsWith(QStringLiteral("lbl_infoshow"))) {
+            panel->set_colour(kButtonFace);
+        }
+    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.left() + (area.width() - width()) / 2,
+             area.top() + (area.height() - height()) / 2);
+    }
+    m_status_panel->setFixedWidth(width());
+    show_slots(m_sld_colours->value());
+}
+
+void Form2::build_colours_tab(QWidget* page) {
+    const auto on_page = [](twips::Rect r) {
+        r.top -= kTabHeight;
+        return r;
+    };
+    QGroupBox* frame3 = layout::frame(page, "Frame3", "How many colours are available...",
+                                      on_page({120, 480, 5565, 885}));
+    m_sld_colours = make_slider(frame3, "sld_colours", kMinDimension, kMaxColours, 6,
+                                {120, 330, 5355, 465}, QStringLiteral("Colours in play"));
+
+    QGroupBox* frame4 = layout::frame(page, "Frame4", "How many colours are available...",
+                                      on_page({120, 1440, 5565, 2445}));
+    QGroupBox* frame5 =
+        layout::frame(frame4, "Frame5", "Selected colours:", {120, 240, 5295, 975}, false);
+    QGroupBox* frame6 =
+        layout::frame(frame4, "Frame6", "Available colours:", {120, 1320, 5295, 975}, false);
+
+    const Selection initial = initial_selection();
+    for (int k = 0; k < kSlots + kAvailable; ++k) {
+        const bool selected = k < kSlots;
+        auto* cell = layout::place(new ColourPanel(selected ? frame5 : frame6),
+                                   layout::indexed("lbl_selected", k),
+                                   {150 + kSlotPitch * (k % kSlots), 330, kSlotSize, kSlotSize});
+        cell->set_colour(selected ? initial[k] : m_palette[k - kSlots + 1]);
+        if (selected) {
+            cell->setAccessibleName(QStringLiteral("selected colour %1").arg(k + 1));
+            cell->setAcceptDrops(true);
+            cell->installEventFilter(this);
+        } else {
+            cell->setAccessibleName(QStringLiteral("available colour %1").arg(k - kSlots + 1));
+            cell->set_draggable(true);
+            connect(cell, &ColourPanel::right_clicked, this, [this, k] { redefine_colour(k); });
+        }
+        m_cells[k] = cell;
+    }
+}
+
+void Form2::build_board_tab(QWidget* page) {
+    const auto on_page = [](twips::Rect r) {
+        r.top -= kTabHeight;
+        return r;
+    };
+    QGroupBox* frame1 =
+        layout::frame(page, "Frame1", "Length of the secret code", on_page({120, 420, 5565, 1665}));
+    m_sld_secretcode =
+        make_slider(frame1, "sld_secretcode", kMinDimension, kMaxCodeLength, 4,
+                    {90, 240, 5355, 465}, QStringLiteral("Length of the secret code"));
+    layout::caption(frame1, layout::indexed("label", 0), QStringLiteral("Length :"),
+                    {390, 840, 2535, 615});
+    m_infoshow_length = layout::caption(frame1, layout::indexed("lbl_infoshow", 0),
+                                        QStringLiteral("4"), {3240, 870, 1095, 615}, 12);
+    m_infoshow_length->setAccessibleName(QStringLiteral("Length"));
+
+    QGroupBox* frame2 = layout::frame(page, "Frame2", "How many guesses are available...",
+                                      on_page({120, 2280, 5565, 1605}));
+    m_sld_guesses = make_slider(frame2, "sld_guesses", kMinDimension, kMaxGuesses, 6,
+                                {120, 330, 5355, 465}, QStringLiteral("Guesses available"));
+    layout::caption(frame2, QStringLiteral("SSPanel2"), QStringLiteral("Guesses available :"),
+                    {420, 810, 2535, 615});
+    m_infoshow_guesses = layout::caption(frame2, layout::indexed("lbl_infoshow", 1),
+                                         QStringLiteral("6"), {3360, 840, 1095, 615}, 12);
+    m_infoshow_guesses->setAccessibleName(QStringLiteral("Guesses available"));
+}
+
+int Form2::colours() const {
+    return m_sld_colours->value();
+}
+int Form2::guesses() const {
+    return m_sld_guesses->value();
+}
+int Form2::code_length() const {
+    return m_sld_secretcode->value();
+}
+
+Selection Form2::selection() const {
+    Selection chosen{};
+    for (int k = 0; k < kSlots; ++k) {
+        chosen[k] = m_cells[k]->colour();
+    }
+    return chosen;
+}
+
+void Form2::fit_status_bar(const QFont& font) {
+    m_status_panel->setFont(font);
+    m_status_panel->setFixedWidth(width());
+}
+
+void Form2::open_dialog() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form2::close_dialog() {
+    hide();
+}
+
+QString Form2::status_text() const {
+    return m_status_panel->text();
+}
+
+void Form2::show_status(const QString& text) {
+    m_status_panel->setText(text);
+}
+
+void Form2::show_slots(int count) {
+    for (int k = 0; k < kSlots; ++k) {
+        m_cells[k]->hide();
+    }
+    for (int k = 0; k < count; ++k) {
+        m_cells[k]->show();
+    }
+}
+
+void Form2::tab_changed(int index) {
+    m_pages[0]->setVisible(index == 0);
+    m_pages[1]->setVisible(index == 1);
+    if (index == 0) {
+        m_colours_tab_active = true;
+        show_status(to_qstring(dialog_texts::kColoursTab));
+        m_hint_toggle = false;
+        m_hint_timer.start();
+    } else {
+        m_colours_tab_active = false;
+        m_hint_timer.stop();
+        show_status(to_qstring(dialog_texts::kBoardTab));
+    }
+}
+
+void Form2::next_hint() {
+    if (!m_colours_tab_active) {
+        return;
+    }
+    show_status(
+        to_qstring(m_hint_toggle ? dialog_texts::kRightClickHint : dialog_texts::kDragHint));
+    m_hint_toggle = !m_hint_toggle;
+}
+
+bool Form2::has_duplicate_among_visible(int except_slot, ColourValue colour) const {
+    for (int i = 0; i < m_sld_colours->value(); ++i) {
+        if (i != except_slot && m_cells[i]->colour() == colour) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Form2::drop_colour(int slot, ColourValue colour) {
+    bool available = false;
+    for (int c = kSlots; c < kSlots + kAvailable; ++c) {
+        available = available || m_cells[c]->colour() == colour;
+    }
+    if (slot < 0 || slot >= m_sld_colours->value() || !available) {
+        return false;
+    }
+    if (has_duplicate_among_visible(slot, colour)) {
+        show_status(to_qstring(dialog_texts::kDuplicate));
+        return false;
+    }
+    m_cells[slot]->set_colour(colour);
+    return true;
+}
+
+void Form2::redefine_colour(int available_cell) {
+    const std::optional<QColor> chosen = m_choose(this, m_last_chosen);
+    if (!chosen) {
+        return;
+    }
+    m_last_chosen = *chosen;
+    const ColourValue x = ColourPanel::from_qcolor(*chosen);
+    for (int c = kSlots; c < kSlots + kAvailable; ++c) {
+        if (m_cells[c]->colour() == x) {
+            m_inform(this, to_qstring(dialog_texts::kAlreadyAvailable), QStringLiteral("Trevolin"));
+            return;
+        }
+    }
+    const ColourValue old = m_cells[available_cell]->colour();
+    m_cells[available_cell]->set_colour(x);
+    m_palette[available_cell - kSlots + 1] = x;
+    for (int k = 0; k < kSlots; ++k) {
+        if (m_cells[k]->colour() == old) {
+            m_cells[k]->set_colour(x);
+        }
+    }
+}
+
+void Form2::accept() {
+    // Two colour numbers that look alike could not be told apart on the board.
+    for (int i = 0; i < m_sld_colours->value(); ++i) {
+        if (has_duplicate_among_visible(i, m_cells[i]->colour())) {
+            show_status(to_qstring(dialog_texts::kDuplicate));
+            return;
+        }
+    }
+    if (m_on_accept) {
+        m_on_accept();
+    } else {
+        close_dialog();
+    }
+}
+
+bool Form2::eventFilter(QObject* watched, QEvent* event) {
+    int slot = -1;
+    for (int k = 0; k < kSlots; ++k) {
+        slot = m_cells[k] == watched ? k : slot;
+    }
+    ColourValue colour = 0;
+    if (slot < 0) {
+        return QWidget::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (ColourPanel::read_mime_data(drag->mimeData(), colour)) {
+                drag->acceptProposedAction();
+            } else {
+                drag->ignore();
+            }
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (ColourPanel::read_mime_data(drop->mimeData(), colour)) {
+                drop_colour(slot, colour);
+                drop->acceptProposedAction();
+            }
+            return true;
+        }
+        default:
+            return QWidget::eventFilter(watched, event);
+    }
+}
+
+void Form2::closeEvent(QCloseEvent* event) {
+    // The close box returns to the main window without applying anything.
+    event->ignore();
+    hide();
+    if (m_on_close) {
+        m_on_close();
+    }
+}
+
+}  // namespace trevolin

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include <QColor>
+#include <QTimer>
+#include <QWidget>
+
+#include "colour_panel.h"
+#include "dimensions_dialog.h"
+
+class QLabel;
+class QPushButton;
+class QSlider;
+class QStatusBar;
+class QTabBar;
+
+namespace trevolin {
+
+// Picks a colour starting from `initial`; nothing when the user cancels. Tests hand in their own.
+using ColourChooser = std::function<std::optional<QColor>(QWidget* parent, const QColor& initial)>;
+std::optional<QColor> choose_with_colour_dialog(QWidget* parent, const QColor& initial);
+
+// Tells the user something with an OK button.
+using Informer = std::function<void(QWidget* parent, const QString& text, const QString& title)>;
+void inform_with_message_box(QWidget* parent, const QString& text, const QString& title);
+
+// The game dimensions dialog: sizes, the colours in play and the eight available colours.
+// Nothing it shows takes effect before OK; it keeps its state for the whole run.
+class Form2 : public QWidget, public DimensionsDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kSlots = 8;      // lbl_selected 0..7: the selected colours
+    static constexpr int kAvailable = 8;  // lbl_selected 8..15: the available colours
+
+    explicit Form2(Palette& palette, ColourChooser choose = choose_with_colour_dialog,
+                   Informer inform = inform_with_message_box);
+
+    // DimensionsDialog
+    int colours() const override;
+    int guesses() const override;
+    int code_length() const override;
+    Selection selection() const override;
+    void fit_status_bar(const QFont& font) override;
+    void open_dialog() override;
+    void close_dialog() override;
+    void set_accept_handler(std::function<void()> handler) override {
+        m_on_accept = std::move(handler);
+    }
+    void set_close_handler(std::function<void()> handler) override {
+        m_on_close = std::move(handler);
+    }
+
+    QString status_text() const;
+    ColourPanel* cell(int index) const { return m_cells.at(index); }
+    const QTimer& hint_timer() const { return m_hint_timer; }
+
+    // The user's gestures, as the widgets' events deliver them.
+    bool drop_colour(int slot, ColourValue colour);
+    void redefine_colour(int available_cell);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build_colours_tab(QWidget* page);
+    void build_board_tab(QWidget* page);
+    void show_slots(int count);
+    void tab_changed(int index);
+    void next_hint();
+    void accept();
+    bool has_duplicate_among_visible(int except_slot, ColourValue colour) const;
+    void show_status(const QString& text);
+
+    Palette& m_palette;
+    ColourChooser m_choose;
+    Informer m_inform;
+    std::function<void()> m_on_accept;
+    std::function<void()> m_on_close;
+
+    QTabBar* m_tab_bar = nullptr;
+    std::array<QWidget*, 2> m_pages{};
+    QSlider* m_sld_colours = nullptr;
+    QSlider* m_sld_secretcode = nullptr;
+    QSlider* m_sld_guesses = nullptr;
+    ColourPanel* m_infoshow_length = nullptr;
+    ColourPanel* m_infoshow_guesses = nullptr;
+    QPushButton* m_cmd_ok = nullptr;
+    QStatusBar* m_status_bar = nullptr;
+    QLabel* m_status_panel = nullptr;
+    std::array<ColourPanel*, kSlots + kAvailable> m_cells{};
+
+    QTimer m_hint_timer;  // Timer2
+    bool m_colours_tab_active = false;
+    bool m_hint_toggle = false;  // false: the first hint comes next
+    QColor m_last_chosen = Qt::black;
+};
+
+}  // namespace trevolin

@@ -1,0 +1,233 @@
+// Form1's input: drags and drops onto the board, the buttons, the list and the menu, and the
+// status line with its delayed message.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "form1.h"
+#include "help_viewer.h"
+
+namespace trevolin {
+
+namespace {
+
+QString to_qstring(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+bool ask_with_message_box(QWidget* parent, const QString& text, const QString& title) {
+    return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel,
+                                 QMessageBox::Ok) == QMessageBox::Ok;
+}
+
+Form1::Form1(GameSetup& setup, GameFlow& flow, DimensionsDialog& dimensions, QuestionAsker ask)
+    : m_setup(setup), m_flow(flow), m_dimensions(dimensions), m_ask(std::move(ask)) {
+    build_controls();
+    build_menu();
+    build_cells();
+    connect_commands();
+    m_flow.set_view(this);
+    m_dimensions.set_accept_handler([this] { dimensions_accepted(); });
+    m_dimensions.set_close_handler([this] { show(); });
+    start_up();
+}
+
+Form1::~Form1() {
+    m_flow.set_view(nullptr);
+    m_dimensions.set_accept_handler({});
+    m_dimensions.set_close_handler({});
+    delete m_help;
+}
+
+void Form1::connect_commands() {
+    for (QWidget* widget : m_client->findChildren<QWidget*>()) {
+        if (!widget->objectName().isEmpty()) {
+            m_controls.insert(widget->objectName(), widget);
+        }
+    }
+    for (QAction* action : findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
+        m_controls.insert(action->objectName(), action);
+    }
+    const auto action = [this](const char* name) { return qobject_cast<QAction*>(control(name)); };
+
+    connect(m_cmd_new, &QPushButton::clicked, this, [this] { m_flow.new_game(); });
+    connect(action("mnu_new"), &QAction::triggered, this, [this] { m_flow.new_game(); });
+    connect(m_cmd_assign, &QPushButton::clicked, this, [this] { m_flow.assign_clues(); });
+    connect(m_combo, &QComboBox::activated, this,
+            [this](int index) { m_flow.choose_composer(m_combo->itemText(index).toStdString()); });
+    connect(m_cmd_ok, &QPushButton::clicked, this,
+            [this] { m_flow.confirm_composer(composer_shown()); });
+    connect(m_cmd_finished, &QPushButton::clicked, this, [this] { m_flow.finish_player_guess(); });
+    connect(action("mnu_stop"), &QAction::triggered, this, [this] { m_flow.stop_game(); });
+    connect(action("mnu_exit"), &QAction::triggered, qApp, &QCoreApplication::quit,
+            Qt::QueuedConnection);
+    connect(action("mnu_dimensions"), &QAction::triggered, this, &Form1::open_dimensions);
+    // Help goes the way of the F1 key, so that both open the same help.
+    connect(action("mnu_help"), &QAction::triggered, this, [this] {
+        QCoreApplication::postEvent(this,
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
+    });
+
+    m_status_timer.setSingleShot(true);
+    connect(&m_status_timer, &QTimer::timeout, this, &Form1::show_pending_status);
+}
+
+QObject* Form1::control(std::string_view name) const {
+    return m_controls.value(to_qstring(name), nullptr);
+}
+
+ColourPanel* Form1::cell(CellArray array, int index) const {
+    switch (array) {
+        case CellArray::Code:
+            return m_code.at(index);
+        case CellArray::Guess:
+            return m_guess.at(index);
+        case CellArray::Result:
+            return m_result.at(index);
+        case CellArray::Pegs:
+            return m_pegs.at(index);
+    }
+    return nullptr;
+}
+
+void Form1::paint_cell(CellArray array, int index, ColourValue colour) {
+    cell(array, index)->set_colour(colour);
+    describe_cell(array, index);
+}
+
+ColourValue Form1::cell_colour(CellArray array, int index) const {
+    return cell(array, index)->colour();
+}
+
+void Form1::set_enabled(std::string_view name, bool enabled) {
+    QObject* target = control(name);
+    if (auto* widget = qobject_cast<QWidget*>(target)) {
+        widget->setEnabled(enabled);
+    } else if (auto* action = qobject_cast<QAction*>(target)) {
+        action->setEnabled(enabled);
+    }
+}
+
+void Form1::set_visible(std::string_view name, bool visible) {
+    if (auto* widget = qobject_cast<QWidget*>(control(name))) {
+        widget->setVisible(visible);
+    } else if (auto* action = qobject_cast<QAction*>(control(name))) {
+        action->setVisible(visible);
+    }
+}
+
+std::string Form1::composer_shown() const {
+    return m_combo->currentIndex() < 0 ? std::string() : m_combo->currentText().toStdString();
+}
+
+QString Form1::status_text() const {
+    return m_status_panel->text();
+}
+
+void Form1::show_status(std::string_view text) {
+    m_status_panel->setText(to_qstring(text));
+}
+
+void Form1::post_status_later(std::string_view text, int delay_ms) {
+    m_status_timer.start(delay_ms);
+    m_pending_status = to_qstring(text);
+}
+
+void Form1::cancel_status_later() {
+    m_status_timer.stop();
+}
+
+void Form1::show_pending_status() {
+    m_status_panel->setText(m_pending_status);
+    m_status_timer.stop();
+}
+
+bool Form1::ask_ok_cancel(std::string_view text, std::string_view title) {
+    return m_ask(this, to_qstring(text), to_qstring(title));
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    const auto target = m_drop_targets.constFind(watched);
+    if (target == m_drop_targets.constEnd()) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    const auto [array, index] = *target;
+    ColourValue colour = 0;
+    switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (ColourPanel::read_mime_data(drag->mimeData(), colour) &&
+                m_flow.accepts_drop(array, index)) {
+                drag->acceptProposedAction();
+            } else {
+                drag->ignore();
+            }
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (ColourPanel::read_mime_data(drop->mimeData(), colour) &&
+                m_flow.drop_peg(array, index, colour)) {
+                drop->acceptProposedAction();
+            } else {
+                drop->ignore();
+            }
+            return true;
+        }
+        default:
+            return QMainWindow::eventFilter(watched, event);
+    }
+}
+
+void Form1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        show_help();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    // The close box ends the program, as Exit does.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void Form1::show_help() {
+    if (m_help == nullptr) {
+        m_help = new HelpViewer;
+    }
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+}
+
+void Form1::open_dimensions() {
+    hide();
+    m_dimensions.open_dialog();
+}
+
+void Form1::dimensions_accepted() {
+    // A game left open by a dry search ends here: its records are sized by the old dimensions.
+    if (m_flow.state() == GameState::Idle) {
+        m_flow.clear_board();
+    } else {
+        m_flow.end_open_game();
+    }
+    apply_dimensions();
+    m_dimensions.close_dialog();
+    show();
+}
+
+}  // namespace trevolin

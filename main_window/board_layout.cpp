@@ -1,0 +1,310 @@
+// Form1's controls, their places and looks, start-up and the window half of applying the
+// game dimensions.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+
+#include "form1.h"
+#include "help_viewer.h"
+#include "layout_helpers.h"
+#include "texts.h"
+#include "twips.h"
+
+namespace trevolin {
+
+namespace {
+
+constexpr int kDesignWidth = 6825;
+constexpr int kDesignHeight = 5235;
+constexpr int kStatusBarHeight = 375;
+constexpr int kCellPitch = 570;
+constexpr int kCellSize = 495;
+constexpr int kClueSize = 240;
+
+using layout::comic_font;
+using layout::place;
+
+}  // namespace
+
+void Form1::build_controls() {
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("Form1_client"));
+    setCentralWidget(m_client);
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(texts::kTitle.data(), texts::kTitle.size()));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+
+    QWidget* c = m_client;
+    m_cmd_new = layout::button(c, "cmd_new", "New Game", {60, 180, 1155, 615});
+    m_lbl_assign = layout::caption(c, QStringLiteral("lbl_assign"), QStringLiteral("Assign result"),
+                                   {60, 1110, 1155, 435});
+    m_cmd_assign = layout::button(c, "cmd_assign", "ASSIGNED", {60, 1620, 1155, 375});
+    m_lbl_next = layout::caption(c, QStringLiteral("lbl_next"), QStringLiteral("Next guess"),
+                                 {60, 2310, 1155, 435});
+    m_combo = place(new QComboBox(c), QStringLiteral("Combo1"), {60, 2820, 1155, 315});
+    m_combo->setEditable(false);
+    m_combo->addItems({QStringLiteral("Player"), QStringLiteral("Computer")});
+    m_combo->setCurrentIndex(-1);
+    m_combo->setAccessibleName(QStringLiteral("Who composes the next guess"));
+    m_cmd_ok = layout::button(c, "cmd_ok", "OK", {60, 3240, 1155, 375});
+    m_cmd_finished = layout::button(c, "cmd_finished", "Finished", {60, 3960, 1155, 615});
+
+    m_frm_secretcode = layout::frame(c, "frm_secretcode", "Secret Code", {1320, 60, 3525, 825});
+    m_frm_speelveld = layout::frame(c, "frm_speelveld", "Guesses", {1320, 990, 3555, 3675});
+    m_frm_result = layout::frame(c, "frm_result", "Result", {4980, 990, 915, 3675});
+    m_frm_resultaattoekennen =
+        layout::frame(c, "frm_resultaattoekennen", "Clues", {4980, 90, 705, 585});
+    m_frm_beschikbaar = layout::frame(c, "frm_beschikbaar", "Pegs", {6060, 120, 705, 3675});
+
+    m_status_bar = place(new QStatusBar(c), QStringLiteral("StatusBar1"),
+                         {0, kDesignHeight - kStatusBarHeight, kDesignWidth, kStatusBarHeight});
+    m_status_bar->setSizeGripEnabled(false);
+    m_status_panel = new QLabel(m_status_bar);
+    m_status_panel->setObjectName(QStringLiteral("StatusBar1_panel1"));
+    m_status_panel->setAlignment(Qt::AlignCenter);
+    m_status_bar->addWidget(m_status_panel);
+    m_status_bar->setAccessibleName(QStringLiteral("Status"));
+
+    m_cmd_assign->setEnabled(false);
+    m_cmd_ok->setEnabled(false);
+    m_cmd_finished->setEnabled(false);
+    m_cmd_finished->setVisible(false);
+    m_combo->setEnabled(false);
+    m_frm_beschikbaar->setEnabled(false);
+    m_frm_resultaattoekennen->setEnabled(false);
+}
+
+void Form1::build_menu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("Form1_menu"));
+    QMenu* game = bar->addMenu(QStringLiteral("Game"));
+    game->setObjectName(QStringLiteral("mnu_game"));
+    game->menuAction()->setObjectName(QStringLiteral("mnu_game"));
+    // Actions belong to the window, so that they are found by name like every other control.
+    const auto add = [this](QWidget* menu, const char* name, const char* caption) {
+        auto* action = new QAction(QString::fromLatin1(caption), this);
+        action->setObjectName(QString::fromLatin1(name));
+        menu->addAction(action);
+        return action;
+    };
+    add(game, "mnu_new", "New game");
+    add(game, "mnu_stop", "Stop the current game")->setEnabled(false);
+    add(game, "mnu_exit", "Exit");
+    add(bar, "mnu_dimensions", "Game dimensions");
+    add(bar, "mnu_help", "Help");
+}
+
+void Form1::build_cells() {
+    const auto make_cell = [this](QWidget* frame, const char* array, int index,
+                                  const twips::Rect& where) {
+        auto* cell = place(new ColourPanel(frame), layout::indexed(array, index), where);
+        cell->installEventFilter(this);
+        return cell;
+    };
+    for (int p = 0; p < kMaxCodeLength; ++p) {
+        m_code[p] = make_cell(m_frm_secretcode, "lbl_code", p,
+                              {120 + kCellPitch * p, 240, kCellSize, kCellSize});
+    }
+    for (int r = 0; r < kMaxGuesses; ++r) {
+        for (int p = 0; p < kRowPitch; ++p) {
+            // The designed board has the last three cells of its bottom two rows a little
+            // further right.
+            const int shift = (r >= 6 && p >= 3) ? 30 : 0;
+            const int i = kRowPitch * r + p;
+            m_guess[i] = make_cell(
+                m_frm_speelveld, "lbl_guess", i,
+                {120 + kCellPitch * p + shift, 270 + kCellPitch * r, kCellSize, kCellSize});
+            m_guess[i]->setAcceptDrops(true);
+            m_drop_targets.insert(m_guess[i], {CellArray::Guess, i});
+            m_result[i] =
+                make_cell(m_frm_result, "lbl_result", i,
+                          {90 + kClueSize * (p % 3), 270 + kCellPitch * r + kClueSize * (p / 3),
+                           kClueSize, kClueSize});
+            m_result[i]->setAcceptDrops(true);
+            m_drop_targets.insert(m_result[i], {CellArray::Result, i});
+        }
+    }
+    m_result[kWhiteSource] = make_cell(m_frm_resultaattoekennen, "lbl_result", kWhiteSource,
+                                       {90, 300, kClueSize, kClueSize});
+    m_result[kBlackSource] = make_cell(m_frm_resultaattoekennen, "lbl_result", kBlackSource,
+                                       {390, 300, kClueSize, kClueSize});
+    m_result[kWhiteSource]->set_draggable(true);
+    m_result[kBlackSource]->set_draggable(true);
+    for (int k = 0; k < kMaxColours; ++k) {
+        m_pegs[k] = make_cell(m_frm_beschikbaar, "lbl_beschikbaar", k,
+                              {120, 270 + kCellPitch * k, kCellSize, kCellSize});
+        m_pegs[k]->set_draggable(true);
+    }
+}
+
+void Form1::start_up() {
+    set_client_size(kDesignWidth, kDesignHeight);
+
+    // The window takes the button face of cmd_assign as its background.
+    QPalette background = m_client->palette();
+    background.setColor(QPalette::Window, ColourPanel::to_qcolor(kButtonFace, palette()));
+    m_client->setPalette(background);
+    m_client->setAutoFillBackground(true);
+
+    m_lbl_next->set_colour(kButtonFace);
+    m_lbl_assign->set_colour(kButtonFace);
+    for (int p = 0; p < kMaxCodeLength; ++p) {
+        paint_cell(CellArray::Code, p, kButtonFace);
+    }
+    for (int i = 0; i < kBoardCells; ++i) {
+        paint_cell(CellArray::Result, i, kButtonFace);
+    }
+    for (int i = 0; i < kBoardCells; ++i) {
+        paint_cell(CellArray::Guess, i, kButtonFace);
+    }
+    for (int k = 0; k < kMaxColours; ++k) {
+        paint_cell(CellArray::Pegs, k, kButtonFace);
+    }
+    paint_cell(CellArray::Result, kWhiteSource, kWhite);
+    paint_cell(CellArray::Result, kBlackSource, kBlack);
+
+    m_setup.palette = default_palette();
+    apply_dimensions();
+
+    show_status(texts::kWelcome);
+    post_status_later(texts::kClickNewGame, kDelayStartUp);
+}
+
+void Form1::apply_dimensions() {
+    m_flow.apply_dimensions(m_dimensions.colours(), m_dimensions.guesses(),
+                            m_dimensions.code_length(), m_dimensions.selection());
+    apply_window_half();
+}
+
+// Works on differences from the geometry as it stands, so applying the same settings again
+// changes nothing.
+void Form1::apply_window_half() {
+    const GameSettings& s = m_setup.settings;
+    const auto lower_bottom = [this] {
+        const int guesses = twips::geometry(m_frm_speelveld).bottom();
+        const int pegs = twips::geometry(m_frm_beschikbaar).bottom();
+        return guesses > pegs ? guesses : pegs;
+    };
+    const int old_bottom = lower_bottom();
+    const int old_width = twips::geometry(m_frm_speelveld).width;
+    int window_width = twips::from_pixels(m_client->width());
+    int window_height = twips::from_pixels(m_client->height());
+
+    const twips::Rect cell0 = twips::geometry(m_guess[0]);
+    const int column_gap = twips::geometry(m_guess[1]).left - cell0.right();
+    twips::Rect guesses = twips::geometry(m_frm_speelveld);
+    guesses.width = cell0.left + s.code_length * cell0.width + s.code_length * column_gap;
+    window_width += guesses.width - old_width;
+
+    const int row_gap = twips::geometry(m_guess[7]).top - cell0.bottom();
+    guesses.height = cell0.top + s.guess_limit * cell0.height + s.guess_limit * row_gap;
+    twips::set_geometry(m_frm_speelveld, guesses);
+
+    twips::Rect secret = twips::geometry(m_frm_secretcode);
+    secret.width = guesses.width;
+    twips::set_geometry(m_frm_secretcode, secret);
+
+    twips::Rect pegs = twips::geometry(m_frm_beschikbaar);
+    twips::Rect result = twips::geometry(m_frm_result);
+    pegs.left += secret.width - old_width;
+    result.left += secret.width - old_width;
+
+    for (int k = 1; k <= s.colour_count; ++k) {
+        paint_cell(CellArray::Pegs, k - 1, colour_of(m_setup, k));
+    }
+
+    const twips::Rect peg0 = twips::geometry(m_pegs[0]);
+    const int peg_gap = twips::geometry(m_pegs[1]).top - peg0.bottom();
+    pegs.height = peg0.top + s.colour_count * peg0.height + s.colour_count * peg_gap;
+    twips::set_geometry(m_frm_beschikbaar, pegs);
+
+    window_height += lower_bottom() - old_bottom;
+
+    for (int i = 0; i < kBoardCells; ++i) {
+        m_result[i]->hide();
+    }
+    for (int r = 0; r < s.guess_limit; ++r) {
+        for (int p = 0; p < s.code_length; ++p) {
+            m_result[kRowPitch * r + p]->show();
+        }
+    }
+
+    result.height = guesses.height;
+    twips::set_geometry(m_frm_result, result);
+    twips::Rect clues = twips::geometry(m_frm_resultaattoekennen);
+    clues.left = result.left;
+    twips::set_geometry(m_frm_resultaattoekennen, clues);
+
+    set_client_size(window_width, window_height);
+    const QFont status_font = comic_font(7, true);
+    m_status_panel->setFont(status_font);
+    m_status_panel->setFixedWidth(m_client->width());
+    m_dimensions.fit_status_bar(status_font);
+}
+
+void Form1::set_client_size(int width_twips, int height_twips) {
+    const QSize client(twips::to_pixels(width_twips), twips::to_pixels(height_twips));
+    const QSize before = size();
+    m_client->setFixedSize(client);
+    // The status bar stays docked at the bottom, across the whole width.
+    twips::set_geometry(m_status_bar,
+                        {0, height_twips - kStatusBarHeight, width_twips, kStatusBarHeight});
+    setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
+    if (size() != before) {
+        centre();
+    }
+}
+
+void Form1::centre() {
+    const QScreen* on = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (on == nullptr) {
+        return;
+    }
+    const QRect area = on->geometry();
+    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+}
+
+void Form1::describe_cell(CellArray array, int index) {
+    ColourPanel* panel = cell(array, index);
+    const ColourValue colour = panel->colour();
+    QString name;
+    switch (array) {
+        case CellArray::Code:
+            name = QStringLiteral("secret code, position %1").arg(index + 1);
+            break;
+        case CellArray::Guess:
+            name = QStringLiteral("guess %1, position %2")
+                       .arg(index / kRowPitch + 1)
+                       .arg(index % kRowPitch + 1);
+            break;
+        case CellArray::Result:
+            if (index == kWhiteSource || index == kBlackSource) {
+                panel->setAccessibleName(index == kWhiteSource ? QStringLiteral("white clue peg")
+                                                               : QStringLiteral("black clue peg"));
+                return;
+            }
+            name =
+                QStringLiteral("clue %1.%2").arg(index / kRowPitch + 1).arg(index % kRowPitch + 1);
+            if (colour == kBlack || colour == kWhite) {
+                name += colour == kBlack ? QStringLiteral(": black") : QStringLiteral(": white");
+            }
+            panel->setAccessibleName(name);
+            return;
+        case CellArray::Pegs:
+            name = QStringLiteral("peg %1").arg(index + 1);
+            break;
+    }
+    if (const auto k = number_of(m_setup, colour)) {
+        name += QStringLiteral(": colour %1").arg(*k);
+    }
+    panel->setAccessibleName(name);
+}
+
+}  // namespace trevolin

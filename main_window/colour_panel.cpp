@@ -1,0 +1,108 @@
+#include "colour_panel.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace trevolin {
+
+namespace {
+
+constexpr int kMenuBarIndex = 4;
+constexpr int kButtonFaceIndex = 15;
+
+}  // namespace
+
+ColourPanel::ColourPanel(QWidget* parent, Bevel bevel) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | (bevel == Bevel::Sunken ? QFrame::Sunken : QFrame::Raised));
+    setLineWidth(1);
+}
+
+void ColourPanel::set_colour(ColourValue colour) {
+    if (colour != m_colour) {
+        m_colour = colour;
+        update();
+    }
+}
+
+void ColourPanel::set_caption(const QString& caption) {
+    m_caption = caption;
+    update();
+}
+
+QColor ColourPanel::to_qcolor(ColourValue colour, const QPalette& palette) {
+    if ((colour & kSystemColourFlag) == 0) {
+        return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    }
+    switch (colour & 0xFF) {
+        case kMenuBarIndex:
+            return palette.color(QPalette::Active, QPalette::Window);
+        case kButtonFaceIndex:
+            return palette.color(QPalette::Active, QPalette::Button);
+        default:
+            return palette.color(QPalette::Active, QPalette::Window);
+    }
+}
+
+ColourValue ColourPanel::from_qcolor(const QColor& colour) {
+    return static_cast<ColourValue>(colour.red()) | static_cast<ColourValue>(colour.green()) << 8 |
+           static_cast<ColourValue>(colour.blue()) << 16;
+}
+
+QMimeData* ColourPanel::make_mime_data(ColourValue colour) {
+    auto* data = new QMimeData;
+    data->setData(kMimeType, QByteArray::number(colour));
+    return data;
+}
+
+bool ColourPanel::read_mime_data(const QMimeData* data, ColourValue& colour) {
+    if (data == nullptr || !data->hasFormat(kMimeType)) {
+        return false;
+    }
+    bool ok = false;
+    colour = data->data(kMimeType).toUInt(&ok);
+    return ok;
+}
+
+void ColourPanel::paintEvent(QPaintEvent* event) {
+    {
+        QPainter painter(this);
+        painter.fillRect(contentsRect(), to_qcolor(m_colour, palette()));
+        if (!m_caption.isEmpty()) {
+            painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                           QPalette::WindowText));
+            painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, m_caption);
+        }
+    }
+    QFrame::paintEvent(event);
+}
+
+void ColourPanel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        emit right_clicked();
+        return;
+    }
+    m_pressed = event->button() == Qt::LeftButton;
+    m_press_position = event->position().toPoint();
+    QFrame::mousePressEvent(event);
+}
+
+void ColourPanel::mouseMoveEvent(QMouseEvent* event) {
+    const bool dragging = m_draggable && m_pressed && (event->buttons() & Qt::LeftButton) &&
+                          (event->position().toPoint() - m_press_position).manhattanLength() >=
+                              QApplication::startDragDistance();
+    if (!dragging || !isEnabled()) {
+        QFrame::mouseMoveEvent(event);
+        return;
+    }
+    m_pressed = false;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(make_mime_data(m_colour));
+    drag->setPixmap(grab());
+    drag->setHotSpot(m_press_position);
+    drag->exec(Qt::CopyAction);
+}
+
+}  // namespace trevolin

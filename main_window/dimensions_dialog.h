@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include <QFont>
+
+#include "settings.h"
+
+namespace trevolin {
+
+// What the main window needs of the game dimensions dialog: the values it reads when the
+// dimensions are applied, and showing or hiding it.
+class DimensionsDialog {
+public:
+    virtual ~DimensionsDialog() = default;
+
+    virtual int colours() const = 0;
+    virtual int guesses() const = 0;
+    virtual int code_length() const = 0;
+    virtual Selection selection() const = 0;
+
+    // Its status bar follows the main window's font, across its own width.
+    virtual void fit_status_bar(const QFont& font) = 0;
+
+    virtual void open_dialog() = 0;
+    virtual void close_dialog() = 0;
+
+    // Called when OK has accepted the values, and when the dialog was closed without them.
+    virtual void set_accept_handler(std::function<void()> handler) = 0;
+    virtual void set_close_handler(std::function<void()> handler) = 0;
+};
+
+}  // namespace trevolin

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <utility>
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include "colour_panel.h"
+#include "dimensions_dialog.h"
+#include "game_flow.h"
+#include "help_viewer.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+
+namespace trevolin {
+
+// Answers the OK/Cancel question of abandoning a game; tests hand in their own.
+using QuestionAsker =
+    std::function<bool(QWidget* parent, const QString& text, const QString& title)>;
+bool ask_with_message_box(QWidget* parent, const QString& text, const QString& title);
+
+// The main window: the board, its controls and the status line.
+class Form1 : public QMainWindow, public BoardView {
+    Q_OBJECT
+
+public:
+    Form1(GameSetup& setup, GameFlow& flow, DimensionsDialog& dimensions,
+          QuestionAsker ask = ask_with_message_box);
+    ~Form1() override;
+
+    // Both halves of applying the dialog's values.
+    void apply_dimensions();
+
+    QString status_text() const;
+    QString pending_status() const { return m_pending_status; }
+    const QTimer& status_timer() const { return m_status_timer; }
+    ColourPanel* cell(CellArray array, int index) const;
+    HelpViewer* help_viewer() const { return m_help; }
+
+    // BoardView
+    void paint_cell(CellArray array, int index, ColourValue colour) override;
+    ColourValue cell_colour(CellArray array, int index) const override;
+    void set_enabled(std::string_view control, bool enabled) override;
+    void set_visible(std::string_view control, bool visible) override;
+    std::string composer_shown() const override;
+    void show_status(std::string_view text) override;
+    void post_status_later(std::string_view text, int delay_ms) override;
+    void cancel_status_later() override;
+    bool ask_ok_cancel(std::string_view text, std::string_view title) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // board_layout.cpp
+    void build_controls();
+    void build_menu();
+    void build_cells();
+    void start_up();
+    void apply_window_half();
+    void set_client_size(int width_twips, int height_twips);
+    void centre();
+    void describe_cell(CellArray array, int index);
+
+    // board_interaction.cpp
+    void connect_commands();
+    void open_dimensions();
+    void dimensions_accepted();
+    void show_help();
+    void show_pending_status();
+    bool handle_drop_event(ColourPanel* target, QEvent* event);
+    QObject* control(std::string_view name) const;
+
+    GameSetup& m_setup;
+    GameFlow& m_flow;
+    DimensionsDialog& m_dimensions;
+    QuestionAsker m_ask;
+
+    QWidget* m_client = nullptr;  // the client area under the menu bar
+    QPushButton* m_cmd_new = nullptr;
+    QPushButton* m_cmd_assign = nullptr;
+    QPushButton* m_cmd_ok = nullptr;
+    QPushButton* m_cmd_finished = nullptr;
+    ColourPanel* m_lbl_assign = nullptr;
+    ColourPanel* m_lbl_next = nullptr;
+    QComboBox* m_combo = nullptr;
+    QGroupBox* m_frm_secretcode = nullptr;
+    QGroupBox* m_frm_speelveld = nullptr;
+    QGroupBox* m_frm_result = nullptr;
+    QGroupBox* m_frm_resultaattoekennen = nullptr;
+    QGroupBox* m_frm_beschikbaar = nullptr;
+    QStatusBar* m_status_bar = nullptr;
+    QLabel* m_status_panel = nullptr;
+
+    std::array<ColourPanel*, kMaxCodeLength> m_code{};
+    std::array<ColourPanel*, kBoardCells> m_guess{};
+    std::array<ColourPanel*, kBoardCells + 2> m_result{};
+    std::array<ColourPanel*, kMaxColours> m_pegs{};
+    QHash<QString, QObject*> m_controls;
+    QHash<const QObject*, std::pair<CellArray, int>> m_drop_targets;
+
+    QTimer m_status_timer;  // the one delayed status message of the whole program
+    QString m_pending_status;
+    QPointer<HelpViewer> m_help;
+};
+
+}  // namespace trevolin

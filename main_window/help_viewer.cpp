@@ -1,0 +1,38 @@
+#include "help_viewer.h"
+
+#include <QFile>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace trevolin {
+
+HelpViewer::HelpViewer(QWidget* parent)
+    : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)) {
+    setObjectName(QStringLiteral("help_viewer"));
+    setWindowTitle(QStringLiteral("Trevolin Help"));
+    setAccessibleName(windowTitle());
+    m_browser->setObjectName(QStringLiteral("help_text"));
+    m_browser->setOpenLinks(true);
+    m_browser->setOpenExternalLinks(false);
+
+    QFile document(QString::fromLatin1(kDocument));
+    if (document.open(QIODevice::ReadOnly)) {
+        m_browser->setHtml(QString::fromUtf8(document.readAll()));
+    } else {
+        m_browser->setPlainText(tr("The help document could not be read."));
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_browser);
+    resize(560, 620);
+
+    auto* close = new QShortcut(QKeySequence::Close, this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+}  // namespace trevolin

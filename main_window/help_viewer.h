@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace trevolin {
+
+// Shows the program's own help document, "Trevolin.hlp", which is built into the program.
+class HelpViewer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HelpViewer(QWidget* parent = nullptr);
+
+    static constexpr const char* kDocument = ":/help/Trevolin.hlp";
+
+    QTextBrowser* browser() const { return m_browser; }
+
+private:
+    QTextBrowser* m_browser;
+};
+
+}  // namespace trevolin

@@ -1,0 +1,444 @@
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "layout_helpers.h"
+#include "texts.h"
+#include "twips.h"
+#include "windows_fixture.h"
+
+using namespace trevolin;
+using namespace trevolin::testing;
+
+namespace {
+
+twips::Rect geometry_of(const Windows& w, const QString& name) {
+    return twips::geometry(w.main(name));
+}
+
+void set_dimensions(Windows& w, int colours, int guesses, int length) {
+    w.dlg<QSlider>("sld_colours")->setValue(colours);
+    w.dlg<QSlider>("sld_guesses")->setValue(guesses);
+    w.dlg<QSlider>("sld_secretcode")->setValue(length);
+    w.window.apply_dimensions();
+}
+
+// Every widget's geometry, to see that nothing moved.
+QList<QRect> all_geometry(const QWidget& window) {
+    QList<QRect> rects{window.geometry()};
+    for (const QWidget* child : window.findChildren<QWidget*>()) {
+        rects << child->geometry();
+    }
+    return rects;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layout_fits_the_dimensions_data();
+    void layout_fits_the_dimensions();
+    void applying_the_same_settings_twice_changes_nothing();
+    void lowering_the_guesses_hides_the_clue_cells_of_the_rows_left_out();
+    void start_up_shows_the_welcome_and_arms_its_follow_up();
+    void a_whole_game_through_the_widgets();
+    void drops_outside_the_row_in_play_change_nothing();
+    void player_guess_enables_finished_only_when_the_row_is_complete();
+    void assigned_within_three_seconds_of_the_computer_guess();
+    void computer_chosen_before_the_combobox_hint_cancels_it();
+    void stop_asks_and_only_ok_abandons();
+    void stop_question_is_a_real_message_box();
+    void help_command_opens_the_help_through_f1();
+    void exit_and_the_close_box_end_the_program_data();
+    void exit_and_the_close_box_end_the_program();
+    void cells_say_what_and_where_they_are();
+    void empty_and_start_up_cells_look_alike_but_only_one_is_empty();
+};
+
+void MainWindowTest::layout_fits_the_dimensions_data() {
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<int>("guesses");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("guesses_width");
+    QTest::addColumn<int>("guesses_height");
+    QTest::addColumn<int>("window_width");
+    QTest::addColumn<int>("window_height");
+    QTest::addColumn<int>("pegs_left");
+    QTest::addColumn<int>("pegs_height");
+    QTest::addColumn<int>("result_left");
+
+    // The designed window is 6825 x 5235 with "Guesses" 3555 wide.
+    QTest::newRow("defaults") << 6 << 6 << 4 << 2400 << 3690 << 6825 - 1155 << 5235 + 15
+                              << 6060 - 1155 << 3690 << 4980 - 1155;
+    QTest::newRow("largest") << 8 << 8 << 6 << 120 + 6 * 570 << 270 + 8 * 570 << 6825 - 15
+                             << 5235 + 1155 << 6060 - 15 << 270 + 8 * 570 << 4980 - 15;
+    QTest::newRow("length 3") << 6 << 6 << 3 << 1830 << 3690 << 6825 - 1725 << 5235 + 15
+                              << 6060 - 1725 << 3690 << 4980 - 1725;
+}
+
+void MainWindowTest::layout_fits_the_dimensions() {
+    QFETCH(int, colours);
+    QFETCH(int, guesses);
+    QFETCH(int, length);
+    QFETCH(int, guesses_width);
+    QFETCH(int, guesses_height);
+    QFETCH(int, window_width);
+    QFETCH(int, window_height);
+    QFETCH(int, pegs_left);
+    QFETCH(int, pegs_height);
+    QFETCH(int, result_left);
+    Windows w;
+    set_dimensions(w, colours, guesses, length);
+
+    const twips::Rect board = geometry_of(w, "frm_speelveld");
+    QCOMPARE(board.width, guesses_width);
+    QCOMPARE(board.height, guesses_height);
+    QCOMPARE(geometry_of(w, "frm_secretcode").width, guesses_width);
+    const twips::Rect client = geometry_of(w, "Form1_client");
+    QCOMPARE(client.width, window_width);
+    QCOMPARE(client.height, window_height);
+    const twips::Rect pegs = geometry_of(w, "frm_beschikbaar");
+    QCOMPARE(pegs.left, pegs_left);
+    QCOMPARE(pegs.height, pegs_height);
+    const twips::Rect result = geometry_of(w, "frm_result");
+    QCOMPARE(result.left, result_left);
+    QCOMPARE(result.height, guesses_height);
+    QCOMPARE(geometry_of(w, "frm_resultaattoekennen").left, result_left);
+    const twips::Rect status = geometry_of(w, "StatusBar1");
+    QCOMPARE(status.bottom(), window_height);
+    QCOMPARE(status.width, window_width);
+    QCOMPARE(w.window.width(), w.main("Form1_client")->width());
+
+    // The cells in play lie inside their frames, the others are cut off or hidden.
+    const auto inside = [&](const QString& cell, const QString& frame) {
+        return w.main(frame)->rect().contains(w.main(cell)->geometry());
+    };
+    for (int r = 0; r < kMaxGuesses; ++r) {
+        for (int p = 0; p < kRowPitch; ++p) {
+            const int i = kRowPitch * r + p;
+            const bool in_play = r < guesses && p < length;
+            QCOMPARE(inside(layout::indexed("lbl_guess", i), "frm_speelveld"), in_play);
+            QCOMPARE(w.main(layout::indexed("lbl_result", i))->isVisibleTo(&w.window), in_play);
+            if (in_play) {
+                QVERIFY(inside(layout::indexed("lbl_result", i), "frm_result"));
+            }
+        }
+    }
+    for (int k = 0; k < kMaxColours; ++k) {
+        QCOMPARE(inside(layout::indexed("lbl_beschikbaar", k), "frm_beschikbaar"), k < colours);
+    }
+    for (int p = 0; p < kMaxCodeLength; ++p) {
+        QCOMPARE(inside(layout::indexed("lbl_code", p), "frm_secretcode"), p < length);
+    }
+    QVERIFY(w.main("frm_beschikbaar")->geometry().right() < w.main("Form1_client")->width());
+}
+
+void MainWindowTest::applying_the_same_settings_twice_changes_nothing() {
+    Windows w;
+    set_dimensions(w, 8, 8, 6);
+    const QList<QRect> once = all_geometry(w.window);
+    w.window.apply_dimensions();
+    QCOMPARE(all_geometry(w.window), once);
+    set_dimensions(w, 6, 6, 4);
+    set_dimensions(w, 8, 8, 6);
+    QCOMPARE(all_geometry(w.window), once);
+}
+
+void MainWindowTest::lowering_the_guesses_hides_the_clue_cells_of_the_rows_left_out() {
+    Windows w;
+    set_dimensions(w, 6, 8, 4);
+    set_dimensions(w, 6, 3, 4);
+    for (int i = 0; i < kBoardCells; ++i) {
+        QCOMPARE(w.main(layout::indexed("lbl_result", i))->isVisibleTo(&w.window),
+                 i < 3 * kRowPitch && i % kRowPitch < 4);
+    }
+    QCOMPARE(geometry_of(w, "frm_result").height, geometry_of(w, "frm_speelveld").height);
+}
+
+void MainWindowTest::start_up_shows_the_welcome_and_arms_its_follow_up() {
+    Windows w;
+    QCOMPARE(w.window.windowTitle(), QStringLiteral("Trevolin"));
+    QCOMPARE(w.window.status_text(), text(texts::kWelcome));
+    QVERIFY(w.window.status_timer().isActive());
+    QCOMPARE(w.window.status_timer().interval(), 3500);
+    fire(w.window.status_timer());
+    QCOMPARE(w.window.status_text(), text(texts::kClickNewGame));
+    QVERIFY(!w.window.status_timer().isActive());
+
+    QVERIFY(w.main("cmd_new")->isEnabled());
+    for (const char* off : {"cmd_assign", "cmd_ok", "cmd_finished", "Combo1", "frm_beschikbaar",
+                            "frm_resultaattoekennen"}) {
+        QVERIFY2(!w.main(off)->isEnabled(), off);
+    }
+    QVERIFY(!w.action("mnu_stop")->isEnabled());
+    QVERIFY(w.main("cmd_finished")->isHidden());
+    QCOMPARE(w.main<QComboBox>("Combo1")->currentIndex(), -1);
+    QCOMPARE(w.colour("lbl_guess_0"), kButtonFace);
+    // The peg palette shows the colours in play: yellow, red, magenta, cyan, blue, green.
+    const std::array<ColourValue, 6> pegs{0x0000FFFF, 0x000000FF, 0x00FF00FF,
+                                          0x00FFFF00, 0x00FF0000, 0x00008000};
+    for (int k = 0; k < 6; ++k) {
+        QCOMPARE(w.colour(layout::indexed("lbl_beschikbaar", k)), pegs[k]);
+    }
+}
+
+void MainWindowTest::a_whole_game_through_the_widgets() {
+    Windows w;
+    w.click("cmd_new");
+    QCOMPARE(w.window.status_text(), text(texts::kFirstGuess));
+    QCOMPARE(w.window.pending_status(), text(texts::kCopyGuess));
+    QCOMPARE(w.window.status_timer().interval(), 2000);
+    for (int p = 0; p < 4; ++p) {
+        QCOMPARE(w.colour(layout::indexed("lbl_guess", p)), colour_of(w.setup, w.first_guess[p]));
+    }
+    QVERIFY(w.main("frm_resultaattoekennen")->isEnabled());
+    QVERIFY(!w.main("cmd_new")->isEnabled());
+
+    // Secret 1 3 2 5 answers 1 2 3 4 with one black and two whites.
+    drop_on(w.main("lbl_result_0"), kBlack);
+    drop_on(w.main("lbl_result_1"), kWhite);
+    drop_on(w.main("lbl_result_2"), kWhite);
+    QCOMPARE(w.window.status_text(), text(texts::kCluesDone));
+    w.click("cmd_assign");
+    QCOMPARE(w.flow.scores()[1], 12);
+    QCOMPARE(w.window.status_text(), text(texts::kWhoComposes));
+    QVERIFY(w.main("Combo1")->isEnabled());
+    QVERIFY(!w.main("cmd_ok")->isEnabled());
+
+    w.choose("Computer");
+    QCOMPARE(w.window.status_text(), text(texts::kChooseAndOk));
+    QVERIFY(w.main("cmd_ok")->isEnabled());
+    w.click("cmd_ok");
+    QCOMPARE(w.window.status_text(), text(texts::kComputerGuess));
+    QCOMPARE(w.flow.guess_count(), 2);
+    for (int p = 0; p < 4; ++p) {
+        QCOMPARE(w.colour(layout::indexed("lbl_guess", 6 + p)),
+                 colour_of(w.setup, w.flow.history()[2][p]));
+    }
+
+    // Play on with the real secret until ComputerMind finds it.
+    const Code secret{1, 3, 2, 5};
+    while (w.flow.state() == GameState::AwaitingClues) {
+        const int row = w.flow.guess_count() - 1;
+        const Score score = score_guess(w.flow.history()[row + 1], secret, 4);
+        int cell = kRowPitch * row;
+        for (int b = 0; b < score / 10; ++b) {
+            drop_on(w.main(layout::indexed("lbl_result", cell++)), kBlack);
+        }
+        for (int wh = 0; wh < score % 10; ++wh) {
+            drop_on(w.main(layout::indexed("lbl_result", cell++)), kWhite);
+        }
+        w.click("cmd_assign");
+        if (w.flow.state() == GameState::ChoosingComposer) {
+            w.click("cmd_ok");  // Combo1 still shows "Computer"
+        }
+    }
+    QCOMPARE(w.window.status_text(), text(texts::kWon));
+    const int row = w.flow.guess_count() - 1;
+    for (int p = 0; p < 4; ++p) {
+        QCOMPARE(w.colour(layout::indexed("lbl_code", p)), colour_of(w.setup, secret[p]));
+        QCOMPARE(w.colour(layout::indexed("lbl_guess", kRowPitch * row + p)),
+                 colour_of(w.setup, secret[p]));
+    }
+    QVERIFY(w.main("cmd_new")->isEnabled());
+    QVERIFY(w.action("mnu_dimensions")->isEnabled());
+}
+
+void MainWindowTest::drops_outside_the_row_in_play_change_nothing() {
+    Windows w;
+    drop_on(w.main("lbl_guess_0"), colour_of(w.setup, 1));
+    drop_on(w.main("lbl_result_0"), kBlack);
+    QCOMPARE(w.colour("lbl_guess_0"), kButtonFace);
+    QCOMPARE(w.colour("lbl_result_0"), kButtonFace);
+
+    w.click("cmd_new");
+    const QString status = w.window.status_text();
+    for (const char* cell : {"lbl_result_6", "lbl_result_4", "lbl_guess_6", "lbl_guess_0"}) {
+        const ColourValue before = w.colour(cell);
+        drop_on(w.main(cell), kBlack);
+        QCOMPARE(w.colour(cell), before);
+    }
+    // A colour that is no clue peg does not answer.
+    drop_on(w.main("lbl_result_0"), colour_of(w.setup, 2));
+    QCOMPARE(w.colour("lbl_result_0"), kEmptyColour);
+    QCOMPARE(w.window.status_text(), status);
+}
+
+void MainWindowTest::player_guess_enables_finished_only_when_the_row_is_complete() {
+    Windows w;
+    w.click("cmd_new");
+    w.click("cmd_assign");
+    w.choose("Player");
+    w.click("cmd_ok");
+    QVERIFY(w.main("cmd_finished")->isVisible() || !w.window.isVisible());
+    QVERIFY(!w.main("cmd_finished")->isHidden());
+    QVERIFY(!w.main("cmd_finished")->isEnabled());
+    QVERIFY(w.main("frm_beschikbaar")->isEnabled());
+    QCOMPARE(w.window.status_text(), text(texts::kComposeGuess));
+
+    for (int p = 0; p < 3; ++p) {
+        drop_on(w.main(layout::indexed("lbl_guess", 6 + p)), colour_of(w.setup, 5));
+        QVERIFY(!w.main("cmd_finished")->isEnabled());
+    }
+    drop_on(w.main("lbl_guess_9"), colour_of(w.setup, 6));
+    QVERIFY(w.main("cmd_finished")->isEnabled());
+    QCOMPARE(w.window.status_text(), text(texts::kGuessDone));
+    w.window.show_status("");
+    drop_on(w.main("lbl_guess_9"), colour_of(w.setup, 4));  // repainting shows it again
+    QCOMPARE(w.window.status_text(), text(texts::kGuessDone));
+
+    w.click("cmd_finished");
+    QVERIFY(w.main("cmd_finished")->isHidden());
+    QCOMPARE(w.flow.history()[2], (Code{5, 5, 5, 4}));
+    QCOMPARE(w.window.status_text(), text(texts::kOwnGuess));
+    QCOMPARE(w.window.pending_status(), text(texts::kCopyOwnGuess));
+    QCOMPARE(w.window.status_timer().interval(), 2000);
+    drop_on(w.main("lbl_result_6"), kWhite);
+    QCOMPARE(w.colour("lbl_result_6"), kWhite);
+}
+
+void MainWindowTest::assigned_within_three_seconds_of_the_computer_guess() {
+    Windows w;
+    w.click("cmd_new");
+    drop_on(w.main("lbl_result_0"), kBlack);
+    w.click("cmd_assign");
+    w.choose("Computer");
+    w.click("cmd_ok");
+    QCOMPARE(w.window.status_timer().interval(), 3000);
+    for (int p = 0; p < 4; ++p) {
+        drop_on(w.main(layout::indexed("lbl_result", 6 + p)), kBlack);
+    }
+    w.click("cmd_assign");
+    QCOMPARE(w.window.status_text(), text(texts::kWon));
+    QVERIFY(w.window.status_timer().isActive());
+    fire(w.window.status_timer());
+    QCOMPARE(w.window.status_text(), text(texts::kCopyGuess));
+}
+
+void MainWindowTest::computer_chosen_before_the_combobox_hint_cancels_it() {
+    Windows w;
+    w.click("cmd_new");
+    drop_on(w.main("lbl_result_0"), kWhite);
+    w.click("cmd_assign");
+    QCOMPARE(w.window.pending_status(), text(texts::kUseCombo));
+    QCOMPARE(w.window.status_timer().interval(), 2500);
+    w.choose("Computer");
+    w.click("cmd_ok");
+    QCOMPARE(w.window.pending_status(), text(texts::kCopyGuess));
+    fire(w.window.status_timer());
+    QCOMPARE(w.window.status_text(), text(texts::kCopyGuess));
+}
+
+void MainWindowTest::stop_asks_and_only_ok_abandons() {
+    Windows w;
+    w.click("cmd_new");
+    w.answer_ok = false;
+    w.action("mnu_stop")->trigger();
+    QCOMPARE(w.questions, 1);
+    QCOMPARE(w.flow.state(), GameState::AwaitingClues);
+    QCOMPARE(w.colour("lbl_guess_0"), colour_of(w.setup, 1));
+
+    w.answer_ok = true;
+    w.action("mnu_stop")->trigger();
+    QCOMPARE(w.flow.state(), GameState::Idle);
+    QCOMPARE(w.colour("lbl_guess_0"), kEmptyColour);
+    QCOMPARE(w.window.status_text(), text(texts::kAbandoned));
+    QVERIFY(w.main("cmd_new")->isEnabled());
+    QVERIFY(!w.action("mnu_stop")->isEnabled());
+}
+
+// The default question is a real modal message box; a timer answers it.
+void MainWindowTest::stop_question_is_a_real_message_box() {
+    for (const auto button : {QMessageBox::Cancel, QMessageBox::Ok}) {
+        GameSetup setup;
+        GameFlow flow(setup);
+        Form2 dialog(setup.palette);
+        Form1 window(setup, flow, dialog);
+        window.findChild<QPushButton*>("cmd_new")->click();
+        QString seen;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            seen = box->windowTitle() + ": " + box->text();
+            box->button(button)->click();
+        });
+        window.findChild<QAction*>("mnu_stop")->trigger();
+        QCOMPARE(seen, QStringLiteral("Trevolin: ") + text(texts::kAbandonQuestion));
+        QCOMPARE(flow.state(),
+                 button == QMessageBox::Ok ? GameState::Idle : GameState::AwaitingClues);
+    }
+}
+
+void MainWindowTest::help_command_opens_the_help_through_f1() {
+    Windows w;
+    w.window.show();
+    w.action("mnu_help")->trigger();
+    QTRY_VERIFY(w.window.help_viewer() != nullptr && w.window.help_viewer()->isVisible());
+    const QString help = w.window.help_viewer()->browser()->toPlainText();
+    QVERIFY(help.contains(QStringLiteral("no combinations left")));
+    QVERIFY(help.contains(QStringLiteral("ASSIGNED")));
+    w.window.help_viewer()->close();
+
+    QTest::keyClick(&w.window, Qt::Key_F1);
+    QVERIFY(w.window.help_viewer()->isVisible());
+}
+
+void MainWindowTest::exit_and_the_close_box_end_the_program_data() {
+    QTest::addColumn<bool>("close_box");
+    QTest::newRow("Exit") << false;
+    QTest::newRow("close box") << true;
+}
+
+void MainWindowTest::exit_and_the_close_box_end_the_program() {
+    QFETCH(bool, close_box);
+    Windows w;
+    w.window.show();
+    QTimer::singleShot(0, [&] {
+        if (close_box) {
+            w.window.close();
+        } else {
+            w.action("mnu_exit")->trigger();
+        }
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });  // a hang fails, not waits
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void MainWindowTest::cells_say_what_and_where_they_are() {
+    Windows w;
+    QCOMPARE(w.main("lbl_guess_8")->accessibleName(), QStringLiteral("guess 2, position 3"));
+    QCOMPARE(w.main("lbl_result_8")->accessibleName(), QStringLiteral("clue 2.3"));
+    QCOMPARE(w.main("lbl_beschikbaar_3")->accessibleName(), QStringLiteral("peg 4: colour 4"));
+    QCOMPARE(w.main("lbl_result_49")->accessibleName(), QStringLiteral("black clue peg"));
+    w.click("cmd_new");
+    QCOMPARE(w.main("lbl_guess_1")->accessibleName(),
+             QStringLiteral("guess 1, position 2: colour 2"));
+    drop_on(w.main("lbl_result_1"), kBlack);
+    QCOMPARE(w.main("lbl_result_1")->accessibleName(), QStringLiteral("clue 1.2: black"));
+    for (const QWidget* widget : w.window.findChildren<QWidget*>()) {
+        if (widget->objectName().startsWith(QStringLiteral("qt_"))) {
+            continue;  // Qt's own parts of the menu bar
+        }
+        if (qobject_cast<const QAbstractButton*>(widget) ||
+            qobject_cast<const ColourPanel*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+            qobject_cast<const QGroupBox*>(widget)) {
+            QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+        }
+    }
+}
+
+void MainWindowTest::empty_and_start_up_cells_look_alike_but_only_one_is_empty() {
+    const QPalette palette = QApplication::palette();
+    QCOMPARE(ColourPanel::to_qcolor(kEmptyColour, palette), palette.color(QPalette::Window));
+    QCOMPARE(ColourPanel::to_qcolor(kButtonFace, palette), palette.color(QPalette::Button));
+    QCOMPARE(ColourPanel::to_qcolor(0x000080FF, palette), QColor(255, 128, 0));
+    QCOMPARE(ColourPanel::from_qcolor(QColor(255, 128, 0)), 0x000080FFu);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

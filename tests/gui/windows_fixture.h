@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTimer>
+
+#include "form1.h"
+#include "form2.h"
+#include "game_flow.h"
+
+namespace trevolin::testing {
+
+// The real windows, wired as the program wires them, with the modal questions answered by the
+// test and a first guess it chooses.
+struct Windows {
+    GameSetup setup;
+    Code first_guess{1, 2, 3, 4};
+    bool answer_ok = true;
+    int questions = 0;
+    std::vector<std::optional<QColor>> chooser_answers;  // consumed front to back
+    std::vector<QColor> chooser_initials;
+    QStringList informed;
+    GameFlow flow{setup, [this](int, int) { return first_guess; }};
+    Form2 dialog{setup.palette,
+                 [this](QWidget*, const QColor& initial) {
+                     chooser_initials.push_back(initial);
+                     std::optional<QColor> answer;
+                     if (!chooser_answers.empty()) {
+                         answer = chooser_answers.front();
+                         chooser_answers.erase(chooser_answers.begin());
+                     }
+                     return answer;
+                 },
+                 [this](QWidget*, const QString& text, const QString&) { informed << text; }};
+    Form1 window{setup, flow, dialog, [this](QWidget*, const QString&, const QString&) {
+                     ++questions;
+                     return answer_ok;
+                 }};
+
+    template <typename T = QWidget>
+    T* main(const QString& name) const {
+        return window.findChild<T*>(name);
+    }
+    template <typename T = QWidget>
+    T* dlg(const QString& name) const {
+        return dialog.findChild<T*>(name);
+    }
+    QAction* action(const QString& name) const { return window.findChild<QAction*>(name); }
+
+    void click(const QString& name) const { main<QPushButton>(name)->click(); }
+    void choose(const QString& composer) const {
+        auto* combo = main<QComboBox>(QStringLiteral("Combo1"));
+        combo->setCurrentIndex(combo->findText(composer));
+        emit combo->activated(combo->currentIndex());
+    }
+    ColourValue colour(const QString& cell) const { return main<ColourPanel>(cell)->colour(); }
+};
+
+// Delivers a drop of `colour` the way a drag from one of the program's cells would, whether or
+// not the target accepted the drag on entering.
+inline void drop_on(QWidget* target, ColourValue colour) {
+    std::unique_ptr<QMimeData> data(ColourPanel::make_mime_data(colour));
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+// Fires a timer's timeout at once, as its delay running out would.
+inline void fire(const QTimer& timer) {
+    QMetaObject::invokeMethod(const_cast<QTimer*>(&timer), "timeout");
+}
+
+inline QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace trevolin::testing
