@@ -23,6 +23,7 @@ public:
     ColourValue colour() const { return m_colour; }
     void set_colour(ColourValue colour);
 
+    const QString& caption() const { return m_caption; }
     void set_caption(const QString& caption);
     void set_draggable(bool draggable) { m_draggable = draggable; }
 

@@ -361,9 +361,7 @@ void MainWindowTest::stop_question_is_a_real_message_box() {
         Form1 window(setup, flow, dialog);
         window.findChild<QPushButton*>("cmd_new")->click();
         QString seen;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box != nullptr);
+        answer_modal<QMessageBox>([&](QMessageBox* box) {
             seen = box->windowTitle() + ": " + box->text();
             box->button(button)->click();
         });

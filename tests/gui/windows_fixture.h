@@ -75,6 +75,21 @@ inline void drop_on(QWidget* target, ColourValue colour) {
     QApplication::sendEvent(target, &drop);
 }
 
+// Answers the next modal widget of type T once it is up, without blocking the test.
+template <typename T, typename Answer>
+void answer_modal(Answer answer) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+        if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(modal);
+        }
+    });
+    poll->start();
+}
+
 // Fires a timer's timeout at once, as its delay running out would.
 inline void fire(const QTimer& timer) {
     QMetaObject::invokeMethod(const_cast<QTimer*>(&timer), "timeout");

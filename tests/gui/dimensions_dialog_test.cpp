@@ -1,0 +1,289 @@
+#include <QColorDialog>
+#include <QMessageBox>
+#include <QSlider>
+#include <QTabBar>
+#include <QTest>
+
+#include "dialog_texts.h"
+#include "layout_helpers.h"
+#include "texts.h"
+#include "twips.h"
+#include "windows_fixture.h"
+
+using namespace trevolin;
+using namespace trevolin::testing;
+
+namespace {
+
+constexpr ColourValue kYellow = 0x0000FFFF;
+constexpr ColourValue kOrange = 0x000080FF;
+constexpr ColourValue kRed = 0x000000FF;
+constexpr ColourValue kGreen = 0x00008000;
+
+ColourPanel* slot(const Windows& w, int index) {
+    return w.dlg<ColourPanel>(layout::indexed("lbl_selected", index));
+}
+
+void open_dialog(Windows& w) {
+    w.window.show();
+    w.action("mnu_dimensions")->trigger();
+}
+
+void press_ok(Windows& w) {
+    w.dlg<QPushButton>("cmd_ok")->click();
+}
+
+void switch_tab(Windows& w, int index) {
+    w.dlg<QTabBar>("SSTab1_tabs")->setCurrentIndex(index);
+}
+
+}  // namespace
+
+class DimensionsDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void first_visit_shows_six_slots_and_no_status();
+    void tabs_show_their_texts_and_the_hints_alternate();
+    void a_duplicate_selection_is_refused_and_another_accepted();
+    void ok_refuses_duplicates_brought_into_play_by_the_slider();
+    void redefining_red_recolours_its_slot_and_after_ok_the_pegs();
+    void the_chooser_refuses_a_colour_already_available();
+    void the_real_chooser_and_message_box();
+    void code_length_shows_at_once_but_the_board_changes_on_ok();
+    void ok_with_the_largest_dimensions_lays_out_the_largest_board();
+    void ok_ends_a_game_left_open_by_a_dry_search();
+    void the_close_box_returns_without_applying();
+};
+
+void DimensionsDialogTest::first_visit_shows_six_slots_and_no_status() {
+    Windows w;
+    QVERIFY(!w.dialog.isVisible());
+    open_dialog(w);
+    QVERIFY(w.dialog.isVisible());
+    QVERIFY(!w.window.isVisible());
+    QCOMPARE(w.dialog.windowTitle(), QStringLiteral("Game Dimensions"));
+    QCOMPARE(w.dlg<QTabBar>("SSTab1_tabs")->currentIndex(), 0);
+    QCOMPARE(w.dialog.status_text(), QString());
+    const std::array<ColourValue, 6> shown{kYellow,    kRed,       0x00FF00FF,
+                                           0x00FFFF00, 0x00FF0000, kGreen};
+    for (int k = 0; k < 8; ++k) {
+        QCOMPARE(slot(w, k)->isVisible(), k < 6);
+        if (k < 6) {
+            QCOMPARE(slot(w, k)->colour(), shown[k]);
+        }
+        QCOMPARE(slot(w, 8 + k)->colour(), w.setup.palette[k + 1]);
+    }
+    QCOMPARE(w.dlg<ColourPanel>("lbl_infoshow_0")->colour(), kButtonFace);
+    QCOMPARE(twips::geometry(&w.dialog).width, 5940);
+}
+
+void DimensionsDialogTest::tabs_show_their_texts_and_the_hints_alternate() {
+    Windows w;
+    open_dialog(w);
+    switch_tab(w, 1);
+    QCOMPARE(w.dialog.status_text(), text(dialog_texts::kBoardTab));
+    QVERIFY(!w.dialog.hint_timer().isActive());
+    switch_tab(w, 0);
+    QCOMPARE(w.dialog.status_text(), text(dialog_texts::kColoursTab));
+    QVERIFY(w.dialog.hint_timer().isActive());
+    QCOMPARE(w.dialog.hint_timer().interval(), 1800);
+    fire(w.dialog.hint_timer());
+    QCOMPARE(w.dialog.status_text(), text(dialog_texts::kDragHint));
+    fire(w.dialog.hint_timer());
+    QCOMPARE(w.dialog.status_text(), text(dialog_texts::kRightClickHint));
+
+    // They go on alternating while the dialog is hidden after OK.
+    press_ok(w);
+    QVERIFY(!w.dialog.isVisible());
+    QVERIFY(w.window.isVisible());
+    fire(w.dialog.hint_timer());
+    QCOMPARE(w.dialog.status_text(), text(dialog_texts::kDragHint));
+
+    open_dialog(w);
+    switch_tab(w, 1);
+    fire(w.dialog.hint_timer());  // a tick already queued does nothing on the other tab
+    QCOMPARE(w.dialog.status_text(), text(dialog_texts::kBoardTab));
+}
+
+void DimensionsDialogTest::a_duplicate_selection_is_refused_and_another_accepted() {
+    Windows w;
+    open_dialog(w);
+    drop_on(slot(w, 1), kYellow);  // yellow is slot 0 already
+    QCOMPARE(w.dialog.status_text(), text(dialog_texts::kDuplicate));
+    QCOMPARE(slot(w, 1)->colour(), kRed);
+    drop_on(slot(w, 1), kOrange);
+    QCOMPARE(slot(w, 1)->colour(), kOrange);
+    drop_on(slot(w, 0), kYellow);  // its own colour is no duplicate
+    QCOMPARE(slot(w, 0)->colour(), kYellow);
+    drop_on(slot(w, 7), kRed);  // a hidden slot takes nothing
+    QCOMPARE(slot(w, 7)->colour(), 0x00800080u);
+}
+
+void DimensionsDialogTest::ok_refuses_duplicates_brought_into_play_by_the_slider() {
+    Windows w;
+    open_dialog(w);
+    w.dlg<QSlider>("sld_colours")->setValue(4);
+    QVERIFY(!slot(w, 4)->isVisible());
+    drop_on(slot(w, 0), kGreen);  // green's slot 5 is hidden
+    QCOMPARE(slot(w, 0)->colour(), kGreen);
+    w.dlg<QSlider>("sld_colours")->setValue(6);
+    QCOMPARE(slot(w, 5)->colour(), kGreen);
+    switch_tab(w, 1);
+    switch_tab(w, 0);
+    press_ok(w);
+    QCOMPARE(w.dialog.status_text(), text(dialog_texts::kDuplicate));
+    QVERIFY(w.dialog.isVisible());
+    QVERIFY(!w.window.isVisible());
+    QCOMPARE(w.setup.settings.colour_count, 6);
+    QCOMPARE(w.setup.colour_map[1], 1);  // yellow, as before
+
+    drop_on(slot(w, 5), kYellow);
+    press_ok(w);
+    QVERIFY(w.window.isVisible());
+    QCOMPARE(w.setup.colour_map[1], 8);
+    QCOMPARE(w.setup.colour_map[6], 1);
+}
+
+void DimensionsDialogTest::redefining_red_recolours_its_slot_and_after_ok_the_pegs() {
+    Windows w;
+    open_dialog(w);
+    const QColor chosen(10, 20, 30);
+    const ColourValue value = ColourPanel::from_qcolor(chosen);
+    w.chooser_answers = {std::nullopt, chosen};
+    QTest::mouseClick(slot(w, 10), Qt::RightButton);  // cancelled
+    QCOMPARE(slot(w, 10)->colour(), kRed);
+    QTest::mouseClick(slot(w, 10), Qt::RightButton);
+    QCOMPARE(w.chooser_initials, (std::vector<QColor>{Qt::black, Qt::black}));
+    QCOMPARE(slot(w, 10)->colour(), value);
+    QCOMPARE(w.setup.palette[3], value);
+    QCOMPARE(slot(w, 1)->colour(), value);
+    QVERIFY(w.informed.isEmpty());
+    // The board shows the old colours until OK.
+    QCOMPARE(w.colour("lbl_beschikbaar_1"), kRed);
+
+    press_ok(w);
+    QCOMPARE(w.setup.colour_map[2], 3);
+    QCOMPARE(colour_of(w.setup, 2), value);
+    QCOMPARE(w.colour("lbl_beschikbaar_1"), value);
+
+    open_dialog(w);
+    QTest::mouseClick(slot(w, 12), Qt::RightButton);
+    QCOMPARE(w.chooser_initials.back(), chosen);  // the colour chosen last
+}
+
+void DimensionsDialogTest::the_chooser_refuses_a_colour_already_available() {
+    Windows w;
+    open_dialog(w);
+    w.chooser_answers = {QColor(255, 255, 0), QColor(255, 0, 0)};
+    QTest::mouseClick(slot(w, 8), Qt::RightButton);  // yellow onto yellow itself
+    QTest::mouseClick(slot(w, 8), Qt::RightButton);  // red, available as cell 10
+    QCOMPARE(w.informed, QStringList(2, text(dialog_texts::kAlreadyAvailable)));
+    QCOMPARE(slot(w, 8)->colour(), kYellow);
+    QCOMPARE(w.setup.palette[1], kYellow);
+}
+
+// Qt's own colour chooser and the information box, answered as a user would.
+void DimensionsDialogTest::the_real_chooser_and_message_box() {
+    GameSetup setup;
+    Form2 dialog(setup.palette);
+    dialog.show();
+    QString seen;
+    answer_modal<QColorDialog>([&](QColorDialog* chooser) {
+        QVERIFY(chooser->testOption(QColorDialog::DontUseNativeDialog));
+        QCOMPARE(chooser->currentColor(), QColor(Qt::black));
+        answer_modal<QMessageBox>([&](QMessageBox* box) {
+            seen = box->windowTitle() + ": " + box->text();
+            QCOMPARE(box->icon(), QMessageBox::Information);
+            box->button(QMessageBox::Ok)->click();
+        });
+        chooser->setCurrentColor(QColor(0, 0, 255));  // blue, cell 14's colour
+        chooser->accept();
+    });
+    QTest::mouseClick(dialog.cell(12), Qt::RightButton);
+    QCOMPARE(seen, QStringLiteral("Trevolin: ") + text(dialog_texts::kAlreadyAvailable));
+    QCOMPARE(dialog.cell(12)->colour(), 0x00800080u);
+}
+
+void DimensionsDialogTest::code_length_shows_at_once_but_the_board_changes_on_ok() {
+    Windows w;
+    open_dialog(w);
+    const int width = w.main("frm_speelveld")->width();
+    w.dlg<QSlider>("sld_secretcode")->setValue(6);
+    QCOMPARE(w.dlg<ColourPanel>("lbl_infoshow_0")->caption(), QStringLiteral("6"));
+    w.dlg<QSlider>("sld_guesses")->setValue(3);
+    QCOMPARE(w.dlg<ColourPanel>("lbl_infoshow_1")->caption(), QStringLiteral("3"));
+    QCOMPARE(w.main("frm_speelveld")->width(), width);
+    QCOMPARE(w.setup.settings.code_length, 4);
+    press_ok(w);
+    QCOMPARE(w.setup.settings.code_length, 6);
+    QCOMPARE(twips::geometry(w.main("frm_speelveld")).width, 120 + 6 * 570);
+}
+
+void DimensionsDialogTest::ok_with_the_largest_dimensions_lays_out_the_largest_board() {
+    Windows w;
+    open_dialog(w);
+    w.dlg<QSlider>("sld_secretcode")->setValue(6);
+    w.dlg<QSlider>("sld_guesses")->setValue(8);
+    w.dlg<QSlider>("sld_colours")->setValue(8);
+    w.click("cmd_new");  // nothing: the main window is hidden, but the board is cleared on OK
+    press_ok(w);
+    QCOMPARE(twips::geometry(w.main("frm_speelveld")).width, 120 + 6 * 570);
+    QCOMPARE(twips::geometry(w.main("frm_speelveld")).height, 270 + 8 * 570);
+    QCOMPARE(twips::geometry(w.main("frm_beschikbaar")).height, 270 + 8 * 570);
+    QCOMPARE(twips::geometry(w.main("Form1_client")).width, 6825 - 15);
+    QCOMPARE(w.colour("lbl_beschikbaar_6"), kOrange);
+    QCOMPARE(w.colour("lbl_guess_0"), kEmptyColour);
+    QCOMPARE(w.flow.guess_count(), 0);
+}
+
+void DimensionsDialogTest::ok_ends_a_game_left_open_by_a_dry_search() {
+    Windows w;
+    w.window.show();
+    // 1 2 3 4 answered with four blacks, then the same guess with nothing: no code fits.
+    w.click("cmd_new");
+    for (int p = 0; p < 3; ++p) {
+        drop_on(w.main(layout::indexed("lbl_result", p)), kBlack);
+    }
+    w.click("cmd_assign");
+    w.choose("Player");
+    w.click("cmd_ok");
+    for (int p = 0; p < 4; ++p) {
+        drop_on(w.main(layout::indexed("lbl_guess", 6 + p)), colour_of(w.setup, p + 1));
+    }
+    w.click("cmd_finished");
+    w.click("cmd_assign");
+    w.choose("Computer");
+    w.click("cmd_ok");
+    QCOMPARE(w.window.status_text(), text(texts::kNoCombinations));
+    QVERIFY(w.action("mnu_dimensions")->isEnabled());
+    QVERIFY(w.main("Combo1")->isEnabled());
+
+    w.action("mnu_dimensions")->trigger();
+    w.dlg<QSlider>("sld_guesses")->setValue(3);
+    press_ok(w);
+    QCOMPARE(w.flow.state(), GameState::Idle);
+    QCOMPARE(w.flow.guess_count(), 0);
+    QVERIFY(!w.main("Combo1")->isEnabled());
+    QVERIFY(!w.main("cmd_ok")->isEnabled());
+    QVERIFY(!w.main("lbl_next")->isEnabled());
+    QVERIFY(w.main("cmd_new")->isEnabled());
+    QCOMPARE(w.colour("lbl_guess_6"), kEmptyColour);
+    w.choose("Computer");
+    w.click("cmd_ok");
+    QCOMPARE(w.flow.guess_count(), 0);
+}
+
+void DimensionsDialogTest::the_close_box_returns_without_applying() {
+    Windows w;
+    open_dialog(w);
+    w.dlg<QSlider>("sld_colours")->setValue(3);
+    w.dialog.close();
+    QVERIFY(!w.dialog.isVisible());
+    QVERIFY(w.window.isVisible());
+    QCOMPARE(w.setup.settings.colour_count, 6);
+    QCOMPARE(w.colour("lbl_beschikbaar_5"), kGreen);
+}
+
+QTEST_MAIN(DimensionsDialogTest)
+#include "dimensions_dialog_test.moc"
