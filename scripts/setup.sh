@@ -5,7 +5,7 @@
 TREVOLIN_PACKAGES=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libgl-dev libgtest-dev
-    fonts-comic-neue xvfb xauth
+    fonts-comic-neue xvfb xauth xdotool
 )
 
 # Installs the named packages that are missing; runs apt-get update only when it must install.
