@@ -331,32 +331,13 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
     for (int k = 0; k < kSlots; ++k) {
         slot = m_cells[k] == watched ? k : slot;
     }
-    ColourValue colour = 0;
     if (slot < 0) {
         return QWidget::eventFilter(watched, event);
     }
-    switch (event->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto* drag = static_cast<QDragMoveEvent*>(event);
-            if (ColourPanel::read_mime_data(drag->mimeData(), colour)) {
-                drag->acceptProposedAction();
-            } else {
-                drag->ignore();
-            }
-            return true;
-        }
-        case QEvent::Drop: {
-            auto* drop = static_cast<QDropEvent*>(event);
-            if (ColourPanel::read_mime_data(drop->mimeData(), colour)) {
-                drop_colour(slot, colour);
-                drop->acceptProposedAction();
-            }
-            return true;
-        }
-        default:
-            return QWidget::eventFilter(watched, event);
-    }
+    return ColourPanel::handle_drop_event(
+               event, [] { return true; },
+               [&](ColourValue colour) { return drop_colour(slot, colour); }) ||
+           QWidget::eventFilter(watched, event);
 }
 
 void Form2::closeEvent(QCloseEvent* event) {

@@ -162,32 +162,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     }
     const auto [array, index] = *target;
-    ColourValue colour = 0;
-    switch (event->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto* drag = static_cast<QDragMoveEvent*>(event);
-            if (ColourPanel::read_mime_data(drag->mimeData(), colour) &&
-                m_flow.accepts_drop(array, index)) {
-                drag->acceptProposedAction();
-            } else {
-                drag->ignore();
-            }
-            return true;
-        }
-        case QEvent::Drop: {
-            auto* drop = static_cast<QDropEvent*>(event);
-            if (ColourPanel::read_mime_data(drop->mimeData(), colour) &&
-                m_flow.drop_peg(array, index, colour)) {
-                drop->acceptProposedAction();
-            } else {
-                drop->ignore();
-            }
-            return true;
-        }
-        default:
-            return QMainWindow::eventFilter(watched, event);
-    }
+    return ColourPanel::handle_drop_event(
+               event, [&] { return m_flow.accepts_drop(array, index); },
+               [&](ColourValue colour) { return m_flow.drop_peg(array, index, colour); }) ||
+           QMainWindow::eventFilter(watched, event);
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {

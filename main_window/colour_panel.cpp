@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -64,6 +66,34 @@ bool ColourPanel::read_mime_data(const QMimeData* data, ColourValue& colour) {
     bool ok = false;
     colour = data->data(kMimeType).toUInt(&ok);
     return ok;
+}
+
+bool ColourPanel::handle_drop_event(QEvent* event, const std::function<bool()>& accepts,
+                                    const std::function<bool(ColourValue)>& take) {
+    ColourValue colour = 0;
+    switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (read_mime_data(drag->mimeData(), colour) && accepts()) {
+                drag->acceptProposedAction();
+            } else {
+                drag->ignore();
+            }
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (read_mime_data(drop->mimeData(), colour) && take(colour)) {
+                drop->acceptProposedAction();
+            } else {
+                drop->ignore();
+            }
+            return true;
+        }
+        default:
+            return false;
+    }
 }
 
 void ColourPanel::paintEvent(QPaintEvent* event) {

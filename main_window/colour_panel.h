@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QFrame>
 #include <QPoint>
 #include <QString>
@@ -34,6 +36,11 @@ public:
     static constexpr const char* kMimeType = "application/x-trevolin-colour";
     static QMimeData* make_mime_data(ColourValue colour);
     static bool read_mime_data(const QMimeData* data, ColourValue& colour);
+
+    // Serves a drop target's drag events: entering is allowed where `accepts` says so, and a
+    // drop hands its colour to `take`, which says whether it was taken. False for other events.
+    static bool handle_drop_event(QEvent* event, const std::function<bool()>& accepts,
+                                  const std::function<bool(ColourValue)>& take);
 
 signals:
     void right_clicked();
