@@ -78,6 +78,20 @@ bool fits_history(const Code& code, const SearchInput& input) {
 SearchResult find_next_guess(const SearchInput& input, Code& saved_candidate) {
     const int length = input.length;
     const int colours = input.colours;
+    // The recorded guesses are packed once per search, not once per code examined.
+    std::array<PackedCode, kMaxGuesses + 1> guesses{};
+    for (int i = 1; i <= input.guess_count; ++i) {
+        guesses[i] = pack((*input.history)[i], length);
+    }
+    const auto fits = [&](const Code& candidate) {
+        const PackedCode packed = pack(candidate, length);
+        for (int i = 1; i <= input.guess_count; ++i) {
+            if (packed_score(guesses[i], packed, length) != (*input.scores)[i]) {
+                return false;
+            }
+        }
+        return true;
+    };
     Code code =
         (input.guess_count == 1 || saved_candidate[0] == 0) ? first_code(length) : saved_candidate;
     saved_candidate = Code{};
@@ -89,7 +103,7 @@ SearchResult find_next_guess(const SearchInput& input, Code& saved_candidate) {
         if (!first_round) {
             advance_candidate(code, length, colours);
         }
-        const bool consistent = fits_history(code, input);
+        const bool consistent = fits(code);
         bool repetitive = false;
         if (consistent) {
             if (!found) {

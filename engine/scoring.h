@@ -24,4 +24,16 @@ constexpr Score winning_score(int length) {
 // How guess a would be answered if b were the secret; symmetric in a and b.
 Score score_guess(const Code& a, const Code& b, int length);
 
+// A code packed for fast scoring: one nibble per position, and one nibble per colour 0..8
+// holding how often the code uses it. Positions past the length stay 0 and are not counted.
+struct PackedCode {
+    std::uint32_t positions = 0;
+    std::uint64_t counts = 0;
+};
+
+PackedCode pack(const Code& code, int length);
+
+// score_guess on packed codes of the same length.
+Score packed_score(const PackedCode& a, const PackedCode& b, int length);
+
 }  // namespace trevolin

@@ -19,7 +19,9 @@ struct ScoringCase {
     Score expected;
 };
 
-void PrintTo(const ScoringCase& c, std::ostream* os) { *os << c.a << " vs " << c.b; }
+void PrintTo(const ScoringCase& c, std::ostream* os) {
+    *os << c.a << " vs " << c.b;
+}
 
 class ScoreGuess : public ::testing::TestWithParam<ScoringCase> {};
 
