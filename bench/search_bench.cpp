@@ -2,6 +2,9 @@
 // inputs. Each case runs as a pair: Plain/... and Engine/...
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "computermind.h"
@@ -24,15 +27,15 @@ std::vector<Code> all_codes(int length, int colours) {
     return codes;
 }
 
-// Case 1: every ordered pair of codes of 4 positions and 6 colours.
-template <Score (*score)(const Code&, const Code&, int)>
-void every_pair(benchmark::State& state) {
+// Case 1: every ordered pair of codes of 4 positions and 6 colours. The engine scores packed
+// codes, packing each code once per run as a search packs each recorded guess once.
+void score_every_pair_plain(benchmark::State& state) {
     const std::vector<Code> codes = all_codes(4, 6);
     for (auto _ : state) {
         unsigned total = 0;
         for (const Code& a : codes) {
             for (const Code& b : codes) {
-                total += score(a, b, 4);
+                total += plain::score_guess(a, b, 4);
             }
         }
         benchmark::DoNotOptimize(total);
@@ -41,10 +44,29 @@ void every_pair(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(codes.size() * codes.size()) * state.iterations(),
                            benchmark::Counter::kIsRate);
 }
-BENCHMARK(every_pair<plain::score_guess>)
+void score_every_pair_engine(benchmark::State& state) {
+    const std::vector<Code> codes = all_codes(4, 6);
+    std::vector<PackedCode> packed(codes.size());
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            packed[i] = pack(codes[i], 4);
+        }
+        unsigned total = 0;
+        for (const PackedCode& a : packed) {
+            for (const PackedCode& b : packed) {
+                total += packed_score(a, b, 4);
+            }
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.counters["pairs/s"] =
+        benchmark::Counter(static_cast<double>(codes.size() * codes.size()) * state.iterations(),
+                           benchmark::Counter::kIsRate);
+}
+BENCHMARK(score_every_pair_plain)
     ->Name("Plain/score_every_pair_4x6")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(every_pair<score_guess>)
+BENCHMARK(score_every_pair_engine)
     ->Name("Engine/score_every_pair_4x6")
     ->Unit(benchmark::kMillisecond);
 
@@ -130,4 +152,40 @@ BENCHMARK(whole_games<find_next_guess>)
 }  // namespace
 }  // namespace trevolin
 
-BENCHMARK_MAIN();
+// Reports as usual, then the ratio of the plain form's time to the engine's for each case.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-28s %12s\n", "case", "plain/engine");
+        for (const auto& [name, plain] : m_seconds) {
+            if (name.rfind("Plain/", 0) != 0) {
+                continue;
+            }
+            const std::string which = name.substr(6);
+            const auto engine = m_seconds.find("Engine/" + which);
+            if (engine != m_seconds.end() && engine->second > 0) {
+                std::printf("%-28s %11.1fx\n", which.c_str(), plain / engine->second);
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> m_seconds;
+};
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

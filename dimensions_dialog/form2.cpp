@@ -27,6 +27,9 @@ constexpr int kStatusBarHeight = 375;
 constexpr int kSlotPitch = 630;
 constexpr int kSlotSize = 495;
 constexpr int kHintInterval = 1800;
+constexpr int kDesignColours = 6;
+constexpr int kDesignGuesses = 6;
+constexpr int kDesignLength = 4;
 
 QString to_qstring(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -66,6 +69,15 @@ Form2::Form2(Palette& palette, ColourChooser choose, Informer inform)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(twips::to_pixels(kWidth), twips::to_pixels(kHeight));
+    // The controls are built as soon as the event loop runs, once the main window is up, or
+    // earlier when something needs them.
+    QTimer::singleShot(0, this, &Form2::ensure_built);
+}
+
+void Form2::ensure_built() {
+    if (m_tab_bar != nullptr) {
+        return;
+    }
 
     // SSTab1: the tab row on top, and one page per tab below it. Page contents are placed in
     // the tab control's coordinates, less the tab row.
@@ -122,6 +134,9 @@ Form2::Form2(Palette& palette, ColourChooser choose, Informer inform)
              area.top() + (area.height() - height()) / 2);
     }
     m_status_panel->setFixedWidth(width());
+    if (m_status_font) {
+        m_status_panel->setFont(*m_status_font);
+    }
     show_slots(m_sld_colours->value());
 }
 
@@ -132,7 +147,7 @@ void Form2::build_colours_tab(QWidget* page) {
     };
     QGroupBox* frame3 = layout::frame(page, "Frame3", "How many colours are available...",
                                       on_page({120, 480, 5565, 885}));
-    m_sld_colours = make_slider(frame3, "sld_colours", kMinDimension, kMaxColours, 6,
+    m_sld_colours = make_slider(frame3, "sld_colours", kMinDimension, kMaxColours, kDesignColours,
                                 {120, 330, 5355, 465}, QStringLiteral("Colours in play"));
 
     QGroupBox* frame4 = layout::frame(page, "Frame4", "How many colours are available...",
@@ -170,36 +185,41 @@ void Form2::build_board_tab(QWidget* page) {
     QGroupBox* frame1 =
         layout::frame(page, "Frame1", "Length of the secret code", on_page({120, 420, 5565, 1665}));
     m_sld_secretcode =
-        make_slider(frame1, "sld_secretcode", kMinDimension, kMaxCodeLength, 4,
+        make_slider(frame1, "sld_secretcode", kMinDimension, kMaxCodeLength, kDesignLength,
                     {90, 240, 5355, 465}, QStringLiteral("Length of the secret code"));
     layout::caption(frame1, layout::indexed("label", 0), QStringLiteral("Length :"),
                     {390, 840, 2535, 615});
     m_infoshow_length = layout::caption(frame1, layout::indexed("lbl_infoshow", 0),
-                                        QStringLiteral("4"), {3240, 870, 1095, 615}, 12);
+                                        QString::number(kDesignLength), {3240, 870, 1095, 615}, 12);
     m_infoshow_length->setAccessibleName(QStringLiteral("Length"));
 
     QGroupBox* frame2 = layout::frame(page, "Frame2", "How many guesses are available...",
                                       on_page({120, 2280, 5565, 1605}));
-    m_sld_guesses = make_slider(frame2, "sld_guesses", kMinDimension, kMaxGuesses, 6,
+    m_sld_guesses = make_slider(frame2, "sld_guesses", kMinDimension, kMaxGuesses, kDesignGuesses,
                                 {120, 330, 5355, 465}, QStringLiteral("Guesses available"));
     layout::caption(frame2, QStringLiteral("SSPanel2"), QStringLiteral("Guesses available :"),
                     {420, 810, 2535, 615});
-    m_infoshow_guesses = layout::caption(frame2, layout::indexed("lbl_infoshow", 1),
-                                         QStringLiteral("6"), {3360, 840, 1095, 615}, 12);
+    m_infoshow_guesses =
+        layout::caption(frame2, layout::indexed("lbl_infoshow", 1), QString::number(kDesignGuesses),
+                        {3360, 840, 1095, 615}, 12);
     m_infoshow_guesses->setAccessibleName(QStringLiteral("Guesses available"));
 }
 
+// Until the controls exist they would show their design values.
 int Form2::colours() const {
-    return m_sld_colours->value();
+    return m_sld_colours ? m_sld_colours->value() : kDesignColours;
 }
 int Form2::guesses() const {
-    return m_sld_guesses->value();
+    return m_sld_guesses ? m_sld_guesses->value() : kDesignGuesses;
 }
 int Form2::code_length() const {
-    return m_sld_secretcode->value();
+    return m_sld_secretcode ? m_sld_secretcode->value() : kDesignLength;
 }
 
 Selection Form2::selection() const {
+    if (m_tab_bar == nullptr) {
+        return initial_selection();
+    }
     Selection chosen{};
     for (int k = 0; k < kSlots; ++k) {
         chosen[k] = m_cells[k]->colour();
@@ -208,11 +228,15 @@ Selection Form2::selection() const {
 }
 
 void Form2::fit_status_bar(const QFont& font) {
-    m_status_panel->setFont(font);
-    m_status_panel->setFixedWidth(width());
+    m_status_font = font;
+    if (m_status_panel != nullptr) {
+        m_status_panel->setFont(font);
+        m_status_panel->setFixedWidth(width());
+    }
 }
 
 void Form2::open_dialog() {
+    ensure_built();
     show();
     raise();
     activateWindow();
@@ -273,6 +297,7 @@ bool Form2::has_duplicate_among_visible(int except_slot, ColourValue colour) con
 }
 
 bool Form2::drop_colour(int slot, ColourValue colour) {
+    ensure_built();
     bool available = false;
     for (int c = kSlots; c < kSlots + kAvailable; ++c) {
         available = available || m_cells[c]->colour() == colour;
@@ -289,6 +314,7 @@ bool Form2::drop_colour(int slot, ColourValue colour) {
 }
 
 void Form2::redefine_colour(int available_cell) {
+    ensure_built();
     const std::optional<QColor> chosen = m_choose(this, m_last_chosen);
     if (!chosen) {
         return;

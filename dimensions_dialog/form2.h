@@ -54,8 +54,14 @@ public:
         m_on_close = std::move(handler);
     }
 
+    // Builds the controls now if the event loop has not done so yet.
+    void ensure_built();
+
     QString status_text() const;
-    ColourPanel* cell(int index) const { return m_cells.at(index); }
+    ColourPanel* cell(int index) {
+        ensure_built();
+        return m_cells.at(index);
+    }
     const QTimer& hint_timer() const { return m_hint_timer; }
 
     // The user's gestures, as the widgets' events deliver them.
@@ -98,6 +104,7 @@ private:
     bool m_colours_tab_active = false;
     bool m_hint_toggle = false;  // false: the first hint comes next
     QColor m_last_chosen = Qt::black;
+    std::optional<QFont> m_status_font;
 };
 
 }  // namespace trevolin

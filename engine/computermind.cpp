@@ -75,35 +75,140 @@ bool fits_history(const Code& code, const SearchInput& input) {
     return true;
 }
 
+namespace {
+
+// A recorded guess and its answer, prepared once per search.
+struct Answer {
+    PackedCode packed;
+    Code code{};
+    std::array<std::uint8_t, 16> counts{};  // how often the guess uses each colour
+    Score score = 0;
+    int blacks = 0;
+    int common = 0;  // blacks + whites: pegs of a right colour, in place or not
+};
+
+// The number of leading positions of `code` that already rule out, for this answer, every code
+// that starts with them. Adding a position adds at most one black and at most one common peg,
+// and takes none away, so a prefix whose counts cannot reach the answer's, or have passed them,
+// fails with every completion.
+int failing_prefix(const Answer& answer, const Code& code, int length) {
+    std::array<std::uint8_t, 16> seen{};
+    int blacks = 0;
+    int common = 0;
+    for (int k = 1; k < length; ++k) {
+        const int c = code[k - 1];
+        blacks += answer.code[k - 1] == c ? 1 : 0;
+        common += seen[c]++ < answer.counts[c] ? 1 : 0;
+        const int rest = length - k;
+        if (blacks > answer.blacks || blacks + rest < answer.blacks || common > answer.common ||
+            common + rest < answer.common) {
+            return k;
+        }
+    }
+    return length;
+}
+
+}  // namespace
+
+// The search walks the codes in blocks that share all positions but the last. For one block
+// and one answer, the last colours that give exactly the answer's blacks and common pegs are
+// worked out at once from the prefix's counts: the last position adds one black when it repeats
+// the guess's last colour, and one common peg when its colour is still short of the guess's
+// count. Every code of the block outside the resulting set fails, so it is passed over.
+class BlockWalk {
+public:
+    BlockWalk(const SearchInput& input) : m_length(input.length), m_colours(input.colours) {
+        m_answer_count = input.guess_count;
+        for (int i = 1; i <= input.guess_count; ++i) {
+            Answer& answer = m_answers[i];
+            answer.code = (*input.history)[i];
+            answer.packed = pack(answer.code, m_length);
+            for (int p = 0; p < m_length; ++p) {
+                ++answer.counts[answer.code[p]];
+            }
+            answer.score = (*input.scores)[i];
+            answer.blacks = answer.score / kBlackPeg;
+            answer.common = answer.blacks + answer.score % kBlackPeg;
+        }
+        for (int c = 1; c <= m_colours; ++c) {
+            m_all_colours |= 1U << c;
+        }
+    }
+
+    // The last colours that make a code of this block fit every answer. When a prefix of the
+    // code already rules the whole block out, the code moves on to the last code sharing that
+    // prefix and the set is empty.
+    std::uint32_t fitting_last_colours(Code& code) const {
+        const int last = m_length - 1;
+        const PackedCode prefix = pack(code, last);
+        const std::uint32_t prefix_nibbles = (1U << (4 * last)) - 1;
+        std::uint32_t fitting = m_all_colours;
+        for (int i = 1; i <= m_answer_count && fitting != 0; ++i) {
+            const Answer& answer = m_answers[i];
+            const std::uint32_t differ =
+                (answer.packed.positions & prefix_nibbles) ^ prefix.positions;
+            const std::uint32_t any_bit =
+                (differ | differ >> 1 | differ >> 2 | differ >> 3) & 0x111111U;
+            const int blacks = last - static_cast<int>(((any_bit * 0x111111U) >> 20) & 0xF);
+            const int common =
+                detail::nibble_sum(detail::nibble_min(answer.packed.counts, prefix.counts));
+            const int more_blacks = answer.blacks - blacks;
+            const int more_common = answer.common - common;
+            if (more_blacks < 0 || more_blacks > 1 || more_common < 0 || more_common > 1) {
+                for (int p = failing_prefix(answer, code, m_length); p < m_length; ++p) {
+                    code[p] = static_cast<std::uint8_t>(m_colours);
+                }
+                return 0;
+            }
+            const std::uint32_t black_colour = 1U << answer.code[last];
+            std::uint32_t short_colours = 0;
+            for (int c = 1; c <= m_colours; ++c) {
+                if (((prefix.counts >> (4 * c)) & 0xF) < answer.counts[c]) {
+                    short_colours |= 1U << c;
+                }
+            }
+            fitting &= (more_blacks == 1 ? black_colour : ~black_colour) &
+                       (more_common == 1 ? short_colours : ~short_colours);
+        }
+        return fitting;
+    }
+
+private:
+    int m_length;
+    int m_colours;
+    int m_answer_count = 0;
+    std::uint32_t m_all_colours = 0;
+    std::array<Answer, kMaxGuesses + 1> m_answers{};
+};
+
 SearchResult find_next_guess(const SearchInput& input, Code& saved_candidate) {
     const int length = input.length;
     const int colours = input.colours;
-    // The recorded guesses are packed once per search, not once per code examined.
-    std::array<PackedCode, kMaxGuesses + 1> guesses{};
-    for (int i = 1; i <= input.guess_count; ++i) {
-        guesses[i] = pack((*input.history)[i], length);
-    }
-    const auto fits = [&](const Code& candidate) {
-        const PackedCode packed = pack(candidate, length);
-        for (int i = 1; i <= input.guess_count; ++i) {
-            if (packed_score(guesses[i], packed, length) != (*input.scores)[i]) {
-                return false;
-            }
-        }
-        return true;
-    };
+    const int last = length - 1;
+    const BlockWalk walk(input);
+
     Code code =
         (input.guess_count == 1 || saved_candidate[0] == 0) ? first_code(length) : saved_candidate;
     saved_candidate = Code{};
     bool found = false;
+    std::uint32_t fitting = walk.fitting_last_colours(code);
 
     // The starting code is tested before the first advance: it may be the resume point of an
     // earlier search, which fitted then and may still fit, or 1 1 ... 1 itself.
     for (bool first_round = true;; first_round = false) {
         if (!first_round) {
+            const bool next_block = code[last] == colours;
             advance_candidate(code, length, colours);
+            if (next_block) {
+                fitting = walk.fitting_last_colours(code);
+            }
         }
-        const bool consistent = fits(code);
+        // The codes of the block before the next fitting one fail: go straight to it, or to
+        // the block's last code when none is left.
+        while (code[last] < colours && (fitting >> code[last] & 1U) == 0) {
+            ++code[last];
+        }
+        const bool consistent = (fitting >> code[last] & 1U) != 0;
         bool repetitive = false;
         if (consistent) {
             if (!found) {

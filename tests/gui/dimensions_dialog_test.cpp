@@ -1,4 +1,5 @@
 #include <QColorDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSlider>
 #include <QTabBar>
@@ -44,6 +45,7 @@ class DimensionsDialogTest : public QObject {
 
 private slots:
     void first_visit_shows_six_slots_and_no_status();
+    void controls_are_built_once_the_event_loop_runs();
     void tabs_show_their_texts_and_the_hints_alternate();
     void a_duplicate_selection_is_refused_and_another_accepted();
     void ok_refuses_duplicates_brought_into_play_by_the_slider();
@@ -76,6 +78,24 @@ void DimensionsDialogTest::first_visit_shows_six_slots_and_no_status() {
     }
     QCOMPARE(w.dlg<ColourPanel>("lbl_infoshow_0")->colour(), kButtonFace);
     QCOMPARE(twips::geometry(&w.dialog).width, 5940);
+}
+
+// Until then the dialog answers with its design values, and a status font set early holds.
+void DimensionsDialogTest::controls_are_built_once_the_event_loop_runs() {
+    GameSetup setup;
+    Form2 dialog(setup.palette);
+    QCOMPARE(dialog.findChild<QSlider*>("sld_colours"), nullptr);
+    QCOMPARE(dialog.colours(), 6);
+    QCOMPARE(dialog.guesses(), 6);
+    QCOMPARE(dialog.code_length(), 4);
+    QCOMPARE(dialog.selection(), initial_selection());
+    QFont font("Comic Sans MS", 7);
+    dialog.fit_status_bar(font);
+    QTRY_VERIFY(dialog.findChild<QSlider*>("sld_colours") != nullptr);
+    QCOMPARE(dialog.colours(), 6);
+    QCOMPARE(dialog.selection(), initial_selection());
+    QCOMPARE(dialog.findChild<QLabel*>("StatusBar1_panel1")->font(), font);
+    QCOMPARE(dialog.findChild<QLabel*>("StatusBar1_panel1")->width(), dialog.width());
 }
 
 void DimensionsDialogTest::tabs_show_their_texts_and_the_hints_alternate() {

@@ -27,12 +27,24 @@ void RealDragTest::a_peg_dragged_onto_the_row_in_play_paints_it() {
 
     const QPoint from = w.main("lbl_beschikbaar_2")->mapToGlobal(QPoint(16, 16));
     const QPoint to = w.main("lbl_guess_7")->mapToGlobal(QPoint(16, 16));
-    const auto xy = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
+    const auto xy = [](QPoint p) {
+        return QStringList{QString::number(p.x()), QString::number(p.y())};
+    };
     QStringList steps{"mousemove"};
-    steps << xy(from) << "sleep" << "0.3" << "mousedown" << "1" << "sleep" << "0.3"
-          << "mousemove" << xy(from + QPoint(12, 12)) << "sleep" << "0.3" << "mousemove"
-          << xy(to + QPoint(-4, -4)) << "sleep" << "0.3" << "mousemove" << xy(to) << "sleep"
-          << "0.3" << "mouseup" << "1";
+    steps << xy(from) << "sleep"
+          << "0.3"
+          << "mousedown"
+          << "1"
+          << "sleep"
+          << "0.3"
+          << "mousemove" << xy(from + QPoint(12, 12)) << "sleep"
+          << "0.3"
+          << "mousemove" << xy(to + QPoint(-4, -4)) << "sleep"
+          << "0.3"
+          << "mousemove" << xy(to) << "sleep"
+          << "0.3"
+          << "mouseup"
+          << "1";
     QVERIFY(QProcess::startDetached(QStringLiteral("xdotool"), steps));
 
     QTRY_COMPARE_WITH_TIMEOUT(w.colour("lbl_guess_7"), colour_of(w.setup, 3), 15000);

@@ -21,6 +21,8 @@ namespace trevolin::testing {
 // The real windows, wired as the program wires them, with the modal questions answered by the
 // test and a first guess it chooses.
 struct Windows {
+    Windows() { dialog.ensure_built(); }
+
     GameSetup setup;
     Code first_guess{1, 2, 3, 4};
     bool answer_ok = true;
