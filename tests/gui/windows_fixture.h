@@ -30,7 +30,10 @@ struct Windows {
     std::vector<std::optional<QColor>> chooser_answers;  // consumed front to back
     std::vector<QColor> chooser_initials;
     QStringList informed;
-    GameFlow flow{setup, [this](int, int) { return first_guess; }};
+    bool random_first = false;  // true: ComputerMind's own random first guess
+    GameFlow flow{setup, [this](int length, int colours) {
+                      return random_first ? random_code(length, colours) : first_guess;
+                  }};
     Form2 dialog{setup.palette,
                  [this](QWidget*, const QColor& initial) {
                      chooser_initials.push_back(initial);
@@ -63,6 +66,7 @@ struct Windows {
         combo->setCurrentIndex(combo->findText(composer));
         emit combo->activated(combo->currentIndex());
     }
+    std::string composer_text() const { return window.composer_shown(); }
     ColourValue colour(const QString& cell) const { return main<ColourPanel>(cell)->colour(); }
 };
 

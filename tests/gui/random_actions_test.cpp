@@ -1,0 +1,382 @@
+// Drives the real windows through long random sequences of what a user can do, checking the
+// program's invariants after every action. Each run prints its seed; TREVOLIN_SEED=N replays it.
+#include <QCloseEvent>
+#include <QMap>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QSlider>
+#include <QTabBar>
+#include <QTest>
+
+#include <functional>
+
+#include <memory>
+
+#include "dialog_texts.h"
+#include "layout_helpers.h"
+#include "texts.h"
+#include "windows_fixture.h"
+
+using namespace trevolin;
+using namespace trevolin::testing;
+
+namespace {
+
+constexpr int kActions = 12000;
+
+QSet<QString> program_texts() {
+    QSet<QString> all{QString()};
+    for (std::string_view t : {texts::kWelcome,           texts::kClickNewGame,
+                               texts::kFirstGuess,        texts::kCopyGuess,
+                               texts::kCopyOwnGuess,      texts::kWon,
+                               texts::kWhoComposes,       texts::kUseCombo,
+                               texts::kChooseAndOk,       texts::kComposeGuess,
+                               texts::kThinking,          texts::kNoCombinations,
+                               texts::kSeeHelp,           texts::kComputerGuess,
+                               texts::kOwnGuess,          texts::kAbandoned,
+                               texts::kGuessDone,         texts::kCluesDone,
+                               dialog_texts::kColoursTab, dialog_texts::kBoardTab,
+                               dialog_texts::kDragHint,   dialog_texts::kRightClickHint,
+                               dialog_texts::kDuplicate}) {
+        all << text(t);
+    }
+    for (int limit = kMinDimension; limit <= kMaxGuesses; ++limit) {
+        all << text(texts::kLostBefore) + QString::number(limit) + text(texts::kLostAfter);
+    }
+    return all;
+}
+
+class Run {
+public:
+    explicit Run(quint32 seed) : m_random(seed) { restart(); }
+
+    void step() {
+        m_last = QStringLiteral("(nothing)");
+        // Guesses of a game that ended are no longer on the board.
+        const int count = m_windows->flow.guess_count();
+        std::erase_if(m_computer_guesses, [count](int n) { return n > count; });
+        if (m_windows->window.isVisible()) {
+            act_on_main_window();
+        } else {
+            act_on_dialog();
+        }
+    }
+
+    // Returns an empty string when every invariant holds, else what broke.
+    QString check() const {
+        const Windows& w = *m_windows;
+        const GameSettings& s = w.setup.settings;
+        const int count = w.flow.guess_count();
+        if (count < 0 || count > s.guess_limit) {
+            return QStringLiteral("guess_count %1 outside 0..%2").arg(count).arg(s.guess_limit);
+        }
+        for (int n = 1; n <= count; ++n) {
+            for (int p = 0; p < s.code_length; ++p) {
+                const int k = w.flow.history()[n][p];
+                if (k < 1 || k > s.colour_count) {
+                    return QStringLiteral("guess %1 holds colour %2").arg(n).arg(k);
+                }
+            }
+        }
+        for (int n : m_computer_guesses) {
+            for (int i = 1; i < n && n <= count; ++i) {
+                if (score_guess(w.flow.history()[i], w.flow.history()[n], s.code_length) !=
+                    w.flow.scores()[i]) {
+                    return QStringLiteral("ComputerMind's guess %1 misfits answer %2")
+                        .arg(n)
+                        .arg(i);
+                }
+            }
+        }
+        for (CellArray array : {CellArray::Guess, CellArray::Result}) {
+            for (int i = 0; i < kBoardCells; ++i) {
+                if (w.flow.accepts_drop(array, i) != expected_drop(array, i)) {
+                    return QStringLiteral("cell %1 of array %2 accepts wrongly")
+                        .arg(i)
+                        .arg(int(array));
+                }
+            }
+        }
+        if (w.window.isVisible() == w.dialog.isVisible()) {
+            return QStringLiteral("%1 windows visible").arg(w.window.isVisible() ? 2 : 0);
+        }
+        for (const QString& status : {w.window.status_text(), w.dialog.status_text()}) {
+            if (!m_texts.contains(status)) {
+                return QStringLiteral("foreign status text: ") + status;
+            }
+        }
+        return {};
+    }
+
+    QString last_action() const { return m_last; }
+
+    // What the run got to, so that a log shows it went deep into games and the dialog.
+    void tally() {
+        ++m_seen[m_last.section(' ', 0, 0)];
+        const Windows& w = *m_windows;
+        if (w.flow.state() == GameState::Idle && w.window.status_text() == text(texts::kWon)) {
+            ++m_seen[QStringLiteral("(won)")];
+        }
+        ++m_seen[QStringLiteral("(state %1)").arg(int(w.flow.state()))];
+    }
+    QString summary() const {
+        QStringList parts;
+        for (auto it = m_seen.begin(); it != m_seen.end(); ++it) {
+            parts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+        }
+        return parts.join(QStringLiteral(", "));
+    }
+
+private:
+    bool expected_drop(CellArray array, int i) const {
+        const GameFlow& flow = m_windows->flow;
+        const int length = m_windows->setup.settings.code_length;
+        int row = -1;
+        if (flow.state() == GameState::AwaitingClues && array == CellArray::Result) {
+            row = flow.guess_count() - 1;
+        } else if (flow.state() == GameState::PlayerComposing && array == CellArray::Guess) {
+            row = flow.guess_count();
+        }
+        return row >= 0 && i / kRowPitch == row && i % kRowPitch < length;
+    }
+
+    int pick(int bound) { return static_cast<int>(m_random.bounded(bound)); }
+
+    void restart() {
+        m_windows.reset();  // the old program has ended
+        m_windows = std::make_unique<Windows>();
+        m_windows->random_first = true;
+        m_windows->window.show();
+        m_computer_guesses.clear();
+    }
+
+    // Picks one of the things a user can do in the main window now, more often the ones
+    // that move a game on.
+    void act_on_main_window() {
+        Windows& w = *m_windows;
+        std::vector<std::pair<int, std::function<void()>>> choices;
+        for (const char* name : {"cmd_new", "cmd_assign", "cmd_ok", "cmd_finished"}) {
+            QWidget* button = w.main(name);
+            if (button->isVisibleTo(&w.window) && button->isEnabled()) {
+                choices.emplace_back(4, [this, name] { press(name); });
+            }
+        }
+        if (w.main("Combo1")->isEnabled()) {
+            choices.emplace_back(3, [this] {
+                const QString item =
+                    pick(2) ? QStringLiteral("Computer") : QStringLiteral("Player");
+                m_last = "Combo1 " + item;
+                m_windows->choose(item);
+            });
+        }
+        if (w.main("frm_beschikbaar")->isEnabled() ||
+            w.main("frm_resultaattoekennen")->isEnabled()) {
+            choices.emplace_back(12, [this] { drop_a_peg(); });
+        }
+        for (const char* name : {"mnu_new", "mnu_stop", "mnu_dimensions", "mnu_help"}) {
+            if (w.action(name)->isEnabled()) {
+                choices.emplace_back(1, [this, name] { trigger_menu(name); });
+            }
+        }
+        if (pick(200) == 0) {
+            choices.emplace_back(1000, [this] { trigger_menu("mnu_exit"); });
+        } else if (pick(200) == 0) {
+            choices.emplace_back(1000, [this] {
+                m_last = QStringLiteral("close box of Form1");
+                end_program([this] { m_windows->window.close(); });
+            });
+        }
+        int total = 0;
+        for (const auto& choice : choices) {
+            total += choice.first;
+        }
+        int roll = pick(total);
+        for (const auto& [weight, act] : choices) {
+            if (roll < weight) {
+                act();
+                return;
+            }
+            roll -= weight;
+        }
+    }
+
+    void press(const char* name) {
+        Windows& w = *m_windows;
+        m_last = name;
+        const int before = w.flow.guess_count();
+        const bool computer = QString::fromStdString(w.composer_text()) == "Computer";
+        if (QString(name) == "cmd_new") {
+            m_computer_guesses.clear();
+        }
+        w.click(name);
+        if (QString(name) == "cmd_ok" && computer && w.flow.guess_count() == before + 1) {
+            m_computer_guesses.push_back(w.flow.guess_count());
+        }
+    }
+
+    void drop_a_peg() {
+        Windows& w = *m_windows;
+        // A source the user can grab: a peg in play while "Pegs" is on, a clue while "Clues" is.
+        std::vector<ColourPanel*> sources;
+        if (w.main("frm_beschikbaar")->isEnabled()) {
+            for (int k = 0; k < w.setup.settings.colour_count; ++k) {
+                sources.push_back(w.main<ColourPanel>(layout::indexed("lbl_beschikbaar", k)));
+            }
+        }
+        if (w.main("frm_resultaattoekennen")->isEnabled()) {
+            sources.push_back(w.main<ColourPanel>("lbl_result_48"));
+            sources.push_back(w.main<ColourPanel>("lbl_result_49"));
+        }
+        if (sources.empty()) {
+            return;
+        }
+        const ColourValue colour = sources[pick(static_cast<int>(sources.size()))]->colour();
+        // Mostly where the game takes a peg now, so that games get somewhere; else anywhere.
+        std::vector<QString> accepting;
+        for (CellArray array : {CellArray::Guess, CellArray::Result}) {
+            for (int i = 0; i < kBoardCells; ++i) {
+                if (w.flow.accepts_drop(array, i)) {
+                    accepting.push_back(
+                        layout::indexed(array == CellArray::Guess ? "lbl_guess" : "lbl_result", i));
+                }
+            }
+        }
+        const bool on_guess = pick(2) == 0;
+        const QString target =
+            !accepting.empty() && pick(3) != 0
+                ? accepting[pick(static_cast<int>(accepting.size()))]
+                : layout::indexed(on_guess ? "lbl_guess" : "lbl_result", pick(kBoardCells));
+        m_last = QStringLiteral("drop %1 on %2").arg(colour, 0, 16).arg(target);
+        drop_on(w.main(target), colour);
+    }
+
+    void trigger_menu(const char* name) {
+        Windows& w = *m_windows;
+        QAction* action = w.action(name);
+        m_last = name;
+        w.answer_ok = pick(2) == 0;
+        if (QString(name) == "mnu_new" || QString(name) == "mnu_stop") {
+            m_computer_guesses.clear();
+        }
+        if (QString(name) == "mnu_exit") {
+            end_program([action] { action->trigger(); });
+            return;
+        }
+        action->trigger();
+        if (QString(name) == "mnu_help") {
+            QCoreApplication::sendPostedEvents();  // the F1 key the command sends
+            if (w.window.help_viewer() == nullptr || !w.window.help_viewer()->isVisible()) {
+                QFAIL("Help did not open the help viewer");
+            }
+            w.window.help_viewer()->close();
+        }
+    }
+
+    void act_on_dialog() {
+        Windows& w = *m_windows;
+        switch (pick(10)) {
+            case 0:
+            case 1: {
+                static const char* const sliders[] = {"sld_colours", "sld_guesses",
+                                                      "sld_secretcode"};
+                auto* slider = w.dlg<QSlider>(sliders[pick(3)]);
+                const int value =
+                    slider->minimum() + pick(slider->maximum() - slider->minimum() + 1);
+                m_last = slider->objectName() + " " + QString::number(value);
+                slider->setValue(value);
+                break;
+            }
+            case 2:
+                m_last = QStringLiteral("tab switch");
+                w.dlg<QTabBar>("SSTab1_tabs")->setCurrentIndex(pick(2));
+                break;
+            case 3:
+            case 4: {
+                const int slot = pick(w.dialog.colours());
+                const ColourValue colour =
+                    w.dialog.cell(Form2::kSlots + pick(Form2::kAvailable))->colour();
+                m_last = QStringLiteral("drop colour on slot %1").arg(slot);
+                drop_on(w.dialog.cell(slot), colour);
+                break;
+            }
+            case 5: {
+                const int cell = Form2::kSlots + pick(Form2::kAvailable);
+                // Half of the time a colour already available, else a new one (or cancel).
+                if (pick(2) == 0) {
+                    w.chooser_answers = {ColourPanel::to_qcolor(
+                        w.dialog.cell(Form2::kSlots + pick(Form2::kAvailable))->colour(), {})};
+                } else if (pick(4) == 0) {
+                    w.chooser_answers = {std::nullopt};
+                } else {
+                    w.chooser_answers = {QColor(pick(256), pick(256), pick(256))};
+                }
+                m_last = QStringLiteral("redefine cell %1").arg(cell);
+                QTest::mouseClick(w.dialog.cell(cell), Qt::RightButton);
+                break;
+            }
+            case 6:
+            case 7:
+            case 8:
+                m_last = QStringLiteral("dialog OK");
+                m_computer_guesses.clear();
+                w.dlg<QPushButton>("cmd_ok")->click();
+                break;
+            default:
+                m_last = QStringLiteral("close box of Form2");
+                w.dialog.close();
+                break;
+        }
+    }
+
+    // Exit and the main window's close box end the program's event loop; the run goes on with
+    // a new program.
+    template <typename Action>
+    void end_program(Action action) {
+        QTimer::singleShot(0, action);
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+        if (QCoreApplication::exec() != 0) {
+            QFAIL("the program did not end");
+        }
+        restart();
+    }
+
+    QRandomGenerator m_random;
+    std::unique_ptr<Windows> m_windows;
+    std::vector<int> m_computer_guesses;
+    QString m_last = QStringLiteral("start-up");
+    const QSet<QString> m_texts = program_texts();
+    QMap<QString, int> m_seen;
+};
+
+}  // namespace
+
+class RandomActionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void no_sequence_of_user_actions_breaks_an_invariant();
+};
+
+void RandomActionsTest::no_sequence_of_user_actions_breaks_an_invariant() {
+    bool given = false;
+    const quint32 seed = qEnvironmentVariableIntValue("TREVOLIN_SEED", &given);
+    const quint32 used = given ? seed : QRandomGenerator::system()->generate();
+    qInfo("seed %u (replay: TREVOLIN_SEED=%u)", used, used);
+    Run run(used);
+    for (int action = 0; action < kActions; ++action) {
+        run.step();
+        run.tally();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        const QString broken = run.check();
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("seed %1, action %2 (%3): %4")
+                                                  .arg(used)
+                                                  .arg(action)
+                                                  .arg(run.last_action(), broken)));
+    }
+    qInfo("%s", qPrintable(run.summary()));
+}
+
+QTEST_MAIN(RandomActionsTest)
+#include "random_actions_test.moc"
