@@ -6,6 +6,7 @@ TREVOLIN_PACKAGES=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libgl-dev libgtest-dev
     fonts-comic-neue xvfb xauth xdotool
+    desktop-file-utils appstream
 )
 
 # Installs the named packages that are missing; runs apt-get update only when it must install.

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs a build into a temporary DESTDIR and checks that a desktop finds everything where it
+# looks for it: check_install.sh BUILD_DIR
+set -euo pipefail
+build=$1
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+usr="$root/usr"
+id=org.trevolin.Trevolin
+failures=0
+expect() {
+    if ! "$@"; then
+        echo "FAILED: $*" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+expect test -x "$usr/bin/trevolin"
+expect test -f "$usr/share/applications/$id.desktop"
+expect test -f "$usr/share/metainfo/$id.metainfo.xml"
+expect test -f "$usr/share/icons/hicolor/scalable/apps/$id.svg"
+for size in 16 22 24 32 48 64 128 256; do
+    png="$usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    expect test -f "$png"
+    # A PNG's width and height stand big-endian at bytes 16 and 20.
+    expect test "$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3 * 256 + $4 "x" $7 * 256 + $8}')" = "${size}x${size}"
+done
+
+desktop="$usr/share/applications/$id.desktop"
+expect grep -qx "Name=Trevolin" "$desktop"
+expect grep -qx "Exec=trevolin" "$desktop"
+expect grep -qx "Icon=$id" "$desktop"
+expect grep -q "^Categories=.*Game;" "$desktop"
+expect desktop-file-validate "$desktop"
+expect appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures install checks failed" >&2
+    exit 1
+fi
+echo "Installed files are in place and valid."
