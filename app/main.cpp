@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QIcon>
 
 #include "form1.h"
 #include "form2.h"
@@ -7,8 +6,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Desktops take the window's icon and name from its desktop entry.
     QApplication::setDesktopFileName(QStringLiteral("org.trevolin.Trevolin"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.trevolin.Trevolin")));
     trevolin::GameSetup setup;
     trevolin::GameFlow flow(setup);
     trevolin::Form2 dimensions(setup.palette);

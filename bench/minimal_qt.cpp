@@ -1,12 +1,12 @@
-// The smallest Qt Widgets program, as in Qt's own first tutorial: one button that says hello.
-// It is the yardstick for Trevolin's start-up.
+// The smallest Qt Widgets program, as in Qt's own first tutorial: one button, sized to its text,
+// that says hello. It is the yardstick for Trevolin's start-up: like Trevolin, it measures text
+// before its window maps.
 #include <QApplication>
 #include <QPushButton>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QPushButton hello(QStringLiteral("Hello world!"));
-    hello.resize(200, 60);
     hello.show();
     return app.exec();
 }

@@ -12,13 +12,6 @@
 namespace trevolin::layout {
 
 inline QFont comic_font(double points, bool bold) {
-    // Where the family is missing, its free look-alike stands in; naming it spares the font
-    // database a search through every installed font for a fallback.
-    static const bool substituted = [] {
-        QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-        return true;
-    }();
-    (void)substituted;
     QFont font(QStringLiteral("Comic Sans MS"));
     font.setPointSizeF(points);
     font.setBold(bold);
