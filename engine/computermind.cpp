@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <random>
 
 namespace trevolin {
@@ -66,15 +67,6 @@ bool is_repetitive(const Code& code, int length) {
     return pairs >= 3;
 }
 
-bool fits_history(const Code& code, const SearchInput& input) {
-    for (int i = 1; i <= input.guess_count; ++i) {
-        if (score_guess((*input.history)[i], code, input.length) != (*input.scores)[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 namespace {
 
 // A recorded guess and its answer, prepared once per search.
@@ -86,6 +78,19 @@ struct Answer {
     int blacks = 0;
     int common = 0;  // blacks + whites: pegs of a right colour, in place or not
 };
+
+Answer prepare(const Code& guess, Score score, int length) {
+    Answer answer;
+    answer.code = guess;
+    answer.packed = pack(guess, length);
+    for (int p = 0; p < length; ++p) {
+        ++answer.counts[guess[p]];
+    }
+    answer.score = score;
+    answer.blacks = score / kBlackPeg;
+    answer.common = answer.blacks + score % kBlackPeg;
+    return answer;
+}
 
 // The number of leading positions of `code` that already rule out, for this answer, every code
 // that starts with them. Adding a position adds at most one black and at most one common peg,
@@ -108,27 +113,43 @@ int failing_prefix(const Answer& answer, const Code& code, int length) {
     return length;
 }
 
-}  // namespace
+// For codes made of `prefix` (the first length - 1 positions) and one last colour: the last
+// colours, as bits 1..colours, that get exactly this answer, or nothing when no last colour can.
+// The last position adds one black when it repeats the guess's last colour, and one common peg
+// when its colour is still short of the guess's count of it.
+std::optional<std::uint32_t> last_colours_fitting(const Answer& answer, const PackedCode& prefix,
+                                                  int length, int colours) {
+    const int last = length - 1;
+    const std::uint32_t differ =
+        (answer.packed.positions & ((1U << (4 * last)) - 1)) ^ prefix.positions;
+    const std::uint32_t any_bit = (differ | differ >> 1 | differ >> 2 | differ >> 3) & 0x111111U;
+    const int blacks = last - static_cast<int>(((any_bit * 0x111111U) >> 20) & 0xF);
+    const int common = detail::nibble_sum(detail::nibble_min(answer.packed.counts, prefix.counts));
+    const int more_blacks = answer.blacks - blacks;
+    const int more_common = answer.common - common;
+    if (more_blacks < 0 || more_blacks > 1 || more_common < 0 || more_common > 1) {
+        return std::nullopt;
+    }
+    const std::uint32_t black_colour = 1U << answer.code[last];
+    std::uint32_t short_colours = 0;
+    for (int c = 1; c <= colours; ++c) {
+        if (((prefix.counts >> (4 * c)) & 0xF) < answer.counts[c]) {
+            short_colours |= 1U << c;
+        }
+    }
+    return (more_blacks == 1 ? black_colour : ~black_colour) &
+           (more_common == 1 ? short_colours : ~short_colours);
+}
 
-// The search walks the codes in blocks that share all positions but the last. For one block
-// and one answer, the last colours that give exactly the answer's blacks and common pegs are
-// worked out at once from the prefix's counts: the last position adds one black when it repeats
-// the guess's last colour, and one common peg when its colour is still short of the guess's
-// count. Every code of the block outside the resulting set fails, so it is passed over.
+// The search walks the codes in blocks that share all positions but the last, and works out
+// for each block at once which last colours fit every answer; the other codes of the block fail
+// and are passed over.
 class BlockWalk {
 public:
-    BlockWalk(const SearchInput& input) : m_length(input.length), m_colours(input.colours) {
-        m_answer_count = input.guess_count;
-        for (int i = 1; i <= input.guess_count; ++i) {
-            Answer& answer = m_answers[i];
-            answer.code = (*input.history)[i];
-            answer.packed = pack(answer.code, m_length);
-            for (int p = 0; p < m_length; ++p) {
-                ++answer.counts[answer.code[p]];
-            }
-            answer.score = (*input.scores)[i];
-            answer.blacks = answer.score / kBlackPeg;
-            answer.common = answer.blacks + answer.score % kBlackPeg;
+    explicit BlockWalk(const SearchInput& input)
+        : m_length(input.length), m_colours(input.colours), m_answer_count(input.guess_count) {
+        for (int i = 1; i <= m_answer_count; ++i) {
+            m_answers[i] = prepare((*input.history)[i], (*input.scores)[i], m_length);
         }
         for (int c = 1; c <= m_colours; ++c) {
             m_all_colours |= 1U << c;
@@ -139,36 +160,17 @@ public:
     // code already rules the whole block out, the code moves on to the last code sharing that
     // prefix and the set is empty.
     std::uint32_t fitting_last_colours(Code& code) const {
-        const int last = m_length - 1;
-        const PackedCode prefix = pack(code, last);
-        const std::uint32_t prefix_nibbles = (1U << (4 * last)) - 1;
+        const PackedCode prefix = pack(code, m_length - 1);
         std::uint32_t fitting = m_all_colours;
         for (int i = 1; i <= m_answer_count && fitting != 0; ++i) {
-            const Answer& answer = m_answers[i];
-            const std::uint32_t differ =
-                (answer.packed.positions & prefix_nibbles) ^ prefix.positions;
-            const std::uint32_t any_bit =
-                (differ | differ >> 1 | differ >> 2 | differ >> 3) & 0x111111U;
-            const int blacks = last - static_cast<int>(((any_bit * 0x111111U) >> 20) & 0xF);
-            const int common =
-                detail::nibble_sum(detail::nibble_min(answer.packed.counts, prefix.counts));
-            const int more_blacks = answer.blacks - blacks;
-            const int more_common = answer.common - common;
-            if (more_blacks < 0 || more_blacks > 1 || more_common < 0 || more_common > 1) {
-                for (int p = failing_prefix(answer, code, m_length); p < m_length; ++p) {
+            const auto colours = last_colours_fitting(m_answers[i], prefix, m_length, m_colours);
+            if (!colours) {
+                for (int p = failing_prefix(m_answers[i], code, m_length); p < m_length; ++p) {
                     code[p] = static_cast<std::uint8_t>(m_colours);
                 }
                 return 0;
             }
-            const std::uint32_t black_colour = 1U << answer.code[last];
-            std::uint32_t short_colours = 0;
-            for (int c = 1; c <= m_colours; ++c) {
-                if (((prefix.counts >> (4 * c)) & 0xF) < answer.counts[c]) {
-                    short_colours |= 1U << c;
-                }
-            }
-            fitting &= (more_blacks == 1 ? black_colour : ~black_colour) &
-                       (more_common == 1 ? short_colours : ~short_colours);
+            fitting &= *colours;
         }
         return fitting;
     }
@@ -176,10 +178,12 @@ public:
 private:
     int m_length;
     int m_colours;
-    int m_answer_count = 0;
+    int m_answer_count;
     std::uint32_t m_all_colours = 0;
     std::array<Answer, kMaxGuesses + 1> m_answers{};
 };
+
+}  // namespace
 
 SearchResult find_next_guess(const SearchInput& input, Code& saved_candidate) {
     const int length = input.length;

@@ -39,9 +39,6 @@ void advance_candidate(Code& code, int length, int colours);
 // At least three pairs of positions hold the same colour.
 bool is_repetitive(const Code& code, int length);
 
-// True when code gets every recorded score from the recorded guesses.
-bool fits_history(const Code& code, const SearchInput& input);
-
 // One search from the resume point in saved_candidate, which it rewrites: afterwards it holds
 // the first fitting code met, or zeros when none fits.
 SearchResult find_next_guess(const SearchInput& input, Code& saved_candidate);
