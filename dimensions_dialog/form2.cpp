@@ -31,10 +31,6 @@ constexpr int kDesignColours = 6;
 constexpr int kDesignGuesses = 6;
 constexpr int kDesignLength = 4;
 
-QString to_qstring(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QSlider* make_slider(QWidget* parent, const char* name, int minimum, int maximum, int value,
                      const twips::Rect& where, const QString& accessible) {
     auto* slider =
@@ -50,6 +46,8 @@ QSlider* make_slider(QWidget* parent, const char* name, int minimum, int maximum
 }
 
 }  // namespace
+
+using layout::to_qstring;
 
 std::optional<QColor> choose_with_colour_dialog(QWidget* parent, const QColor& initial) {
     const QColor colour =

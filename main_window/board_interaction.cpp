@@ -14,16 +14,11 @@
 
 #include "form1.h"
 #include "help_viewer.h"
+#include "layout_helpers.h"
 
 namespace trevolin {
 
-namespace {
-
-QString to_qstring(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+using layout::to_qstring;
 
 bool ask_with_message_box(QWidget* parent, const QString& text, const QString& title) {
     return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel,

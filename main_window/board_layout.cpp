@@ -36,7 +36,7 @@ void Form1::build_controls() {
     m_client->setObjectName(QStringLiteral("Form1_client"));
     setCentralWidget(m_client);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(texts::kTitle.data(), texts::kTitle.size()));
+    setWindowTitle(layout::to_qstring(texts::kTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);

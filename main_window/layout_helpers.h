@@ -5,11 +5,17 @@
 #include <QPushButton>
 #include <QString>
 
+#include <string_view>
+
 #include "colour_panel.h"
 #include "twips.h"
 
 // Building blocks for the fixed, designed layouts of both windows.
 namespace trevolin::layout {
+
+inline QString to_qstring(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 inline QFont comic_font(double points, bool bold) {
     QFont font(QStringLiteral("Comic Sans MS"));
