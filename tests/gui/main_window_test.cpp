@@ -396,15 +396,13 @@ void MainWindowTest::exit_and_the_close_box_end_the_program() {
     QFETCH(bool, close_box);
     Windows w;
     w.window.show();
-    QTimer::singleShot(0, [&] {
+    QVERIFY(program_ends_after([&] {
         if (close_box) {
             w.window.close();
         } else {
             w.action("mnu_exit")->trigger();
         }
-    });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });  // a hang fails, not waits
-    QCOMPARE(QCoreApplication::exec(), 0);
+    }));
 }
 
 void MainWindowTest::cells_say_what_and_where_they_are() {

@@ -332,9 +332,7 @@ private:
     // a new program.
     template <typename Action>
     void end_program(Action action) {
-        QTimer::singleShot(0, action);
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
-        if (QCoreApplication::exec() != 0) {
+        if (!program_ends_after(action)) {
             QFAIL("the program did not end");
         }
         restart();

@@ -96,6 +96,18 @@ void answer_modal(Answer answer) {
     poll->start();
 }
 
+// Runs the event loop for `action`, which should end the program as Exit or the close box do;
+// false when the program has not ended within five seconds.
+template <typename Action>
+bool program_ends_after(Action action) {
+    QTimer::singleShot(0, action);
+    QTimer guard;  // stops with this call, so it cannot end a later loop
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(5000);
+    return QCoreApplication::exec() == 0;
+}
+
 // Fires a timer's timeout at once, as its delay running out would.
 inline void fire(const QTimer& timer) {
     QMetaObject::invokeMethod(const_cast<QTimer*>(&timer), "timeout");
