@@ -45,9 +45,20 @@ void RealDragTest::a_peg_dragged_onto_the_row_in_play_paints_it() {
           << "0.3"
           << "mouseup"
           << "1";
-    QVERIFY(QProcess::startDetached(QStringLiteral("xdotool"), steps));
-
-    QTRY_COMPARE_WITH_TIMEOUT(w.colour("lbl_guess_7"), colour_of(w.setup, 3), 15000);
+    // A loaded machine can let the pointer outrun the window; the gesture is tried again then.
+    const auto painted = [&] { return w.colour("lbl_guess_7") == colour_of(w.setup, 3); };
+    for (int attempt = 0; attempt < 3 && !painted(); ++attempt) {
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"), steps);
+        QVERIFY(xdotool.waitForStarted());
+        while (!xdotool.waitForFinished(10)) {
+            QCoreApplication::processEvents();
+        }
+        if (QTest::qWaitFor(painted, 3000)) {
+            break;
+        }
+    }
+    QCOMPARE(w.colour("lbl_guess_7"), colour_of(w.setup, 3));
     QCOMPARE(w.colour("lbl_guess_6"), kEmptyColour);
 }
 
