@@ -4,13 +4,10 @@
 #include <QColorDialog>
 #include <QDropEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QSlider>
-#include <QStatusBar>
 #include <QTabBar>
 
 #include "dialog_texts.h"
@@ -23,7 +20,6 @@ namespace {
 constexpr int kWidth = 5940;
 constexpr int kHeight = 5235;
 constexpr int kTabHeight = 300;
-constexpr int kStatusBarHeight = 375;
 constexpr int kSlotPitch = 630;
 constexpr int kSlotSize = 495;
 constexpr int kHintInterval = 1800;
@@ -61,11 +57,7 @@ void inform_with_message_box(QWidget* parent, const QString& text, const QString
 
 Form2::Form2(Palette& palette, ColourChooser choose, Informer inform)
     : m_palette(palette), m_choose(std::move(choose)), m_inform(std::move(inform)) {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(to_qstring(dialog_texts::kCaption));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    layout::make_fixed_window(this, QStringLiteral("Form2"), to_qstring(dialog_texts::kCaption));
     setFixedSize(twips::to_pixels(kWidth), twips::to_pixels(kHeight));
     // The controls are built as soon as the event loop runs, once the main window is up, or
     // earlier when something needs them.
@@ -99,14 +91,7 @@ void Form2::ensure_built() {
 
     m_cmd_ok = layout::button(this, "cmd_ok", "OK", {1800, 4200, 2415, 495}, 12);
 
-    m_status_bar = layout::place(new QStatusBar(this), QStringLiteral("StatusBar1"),
-                                 {0, kHeight - kStatusBarHeight, kWidth, kStatusBarHeight});
-    m_status_bar->setSizeGripEnabled(false);
-    m_status_bar->setAccessibleName(QStringLiteral("Status"));
-    m_status_panel = new QLabel(m_status_bar);
-    m_status_panel->setObjectName(QStringLiteral("StatusBar1_panel1"));
-    m_status_panel->setAlignment(Qt::AlignCenter);
-    m_status_bar->addWidget(m_status_panel);
+    m_status_panel = layout::status_bar(this, kWidth, kHeight);
 
     m_hint_timer.setInterval(kHintInterval);
     connect(&m_hint_timer, &QTimer::timeout, this, &Form2::next_hint);
@@ -118,19 +103,7 @@ void Form2::ensure_built() {
             [this](int value) { m_infoshow_guesses->set_caption(QString::number(value)); });
     connect(m_sld_colours, &QSlider::valueChanged, this, &Form2::show_slots);
 
-    // Creation, hidden: the panels take the dialog's background, then the dialog is centred.
-    for (ColourPanel* panel : findChildren<ColourPanel*>()) {
-        if (panel->objectName().startsWith(QStringLiteral("label")) ||
-            panel->objectName() == QStringLiteral("SSPanel2") ||
-            panel->objectName().startsWith(QStringLiteral("lbl_infoshow"))) {
-            panel->set_colour(kButtonFace);
-        }
-    }
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.left() + (area.width() - width()) / 2,
-             area.top() + (area.height() - height()) / 2);
-    }
+    layout::centre_on_screen(this);
     m_status_panel->setFixedWidth(width());
     if (m_status_font) {
         m_status_panel->setFont(*m_status_font);
@@ -185,8 +158,8 @@ void Form2::build_board_tab(QWidget* page) {
     m_sld_secretcode =
         make_slider(frame1, "sld_secretcode", kMinDimension, kMaxCodeLength, kDesignLength,
                     {90, 240, 5355, 465}, QStringLiteral("Length of the secret code"));
-    layout::caption(frame1, layout::indexed("label", 0), QStringLiteral("Length :"),
-                    {390, 840, 2535, 615});
+    ColourPanel* length_caption = layout::caption(
+        frame1, layout::indexed("label", 0), QStringLiteral("Length :"), {390, 840, 2535, 615});
     m_infoshow_length = layout::caption(frame1, layout::indexed("lbl_infoshow", 0),
                                         QString::number(kDesignLength), {3240, 870, 1095, 615}, 12);
     m_infoshow_length->setAccessibleName(QStringLiteral("Length"));
@@ -195,12 +168,19 @@ void Form2::build_board_tab(QWidget* page) {
                                       on_page({120, 2280, 5565, 1605}));
     m_sld_guesses = make_slider(frame2, "sld_guesses", kMinDimension, kMaxGuesses, kDesignGuesses,
                                 {120, 330, 5355, 465}, QStringLiteral("Guesses available"));
-    layout::caption(frame2, QStringLiteral("SSPanel2"), QStringLiteral("Guesses available :"),
-                    {420, 810, 2535, 615});
+    ColourPanel* guesses_caption =
+        layout::caption(frame2, QStringLiteral("SSPanel2"), QStringLiteral("Guesses available :"),
+                        {420, 810, 2535, 615});
     m_infoshow_guesses =
         layout::caption(frame2, layout::indexed("lbl_infoshow", 1), QString::number(kDesignGuesses),
                         {3360, 840, 1095, 615}, 12);
     m_infoshow_guesses->setAccessibleName(QStringLiteral("Guesses available"));
+
+    // The captions and value displays take the dialog's background.
+    for (ColourPanel* panel :
+         {length_caption, guesses_caption, m_infoshow_length, m_infoshow_guesses}) {
+        panel->set_colour(kButtonFace);
+    }
 }
 
 // Until the controls exist they would show their design values.

@@ -96,7 +96,6 @@ private:
     ColourPanel* m_infoshow_length = nullptr;
     ColourPanel* m_infoshow_guesses = nullptr;
     QPushButton* m_cmd_ok = nullptr;
-    QStatusBar* m_status_bar = nullptr;
     QLabel* m_status_panel = nullptr;
     std::array<ColourPanel*, kSlots + kAvailable> m_cells{};
 

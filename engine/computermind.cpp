@@ -74,7 +74,6 @@ struct Answer {
     PackedCode packed;
     Code code{};
     std::array<std::uint8_t, 16> counts{};  // how often the guess uses each colour
-    Score score = 0;
     int blacks = 0;
     int common = 0;  // blacks + whites: pegs of a right colour, in place or not
 };
@@ -86,7 +85,6 @@ Answer prepare(const Code& guess, Score score, int length) {
     for (int p = 0; p < length; ++p) {
         ++answer.counts[guess[p]];
     }
-    answer.score = score;
     answer.blacks = score / kBlackPeg;
     answer.common = answer.blacks + score % kBlackPeg;
     return answer;
@@ -120,11 +118,10 @@ int failing_prefix(const Answer& answer, const Code& code, int length) {
 std::optional<std::uint32_t> last_colours_fitting(const Answer& answer, const PackedCode& prefix,
                                                   int length, int colours) {
     const int last = length - 1;
-    const std::uint32_t differ =
-        (answer.packed.positions & ((1U << (4 * last)) - 1)) ^ prefix.positions;
-    const std::uint32_t any_bit = (differ | differ >> 1 | differ >> 2 | differ >> 3) & 0x111111U;
-    const int blacks = last - static_cast<int>(((any_bit * 0x111111U) >> 20) & 0xF);
-    const int common = detail::nibble_sum(detail::nibble_min(answer.packed.counts, prefix.counts));
+    const std::uint32_t prefix_nibbles = (1U << (4 * last)) - 1;
+    const int blacks = last - detail::differing_positions(
+                                  (answer.packed.positions & prefix_nibbles) ^ prefix.positions);
+    const int common = detail::common_pegs(answer.packed.counts, prefix.counts);
     const int more_blacks = answer.blacks - blacks;
     const int more_common = answer.common - common;
     if (more_blacks < 0 || more_blacks > 1 || more_common < 0 || more_common > 1) {

@@ -54,6 +54,19 @@ constexpr int nibble_sum(std::uint64_t x) {
     return static_cast<int>((bytes * 0x0101010101010101ULL) >> 56);
 }
 
+// The positions whose nibbles differ in `differ`, the XOR of two position words.
+constexpr int differing_positions(std::uint32_t differ) {
+    const std::uint32_t any_bit = (differ | differ >> 1 | differ >> 2 | differ >> 3) &
+                                  static_cast<std::uint32_t>(kNibbleLowBits);
+    // Multiplying by one 1 per nibble adds the six 0/1 nibbles up in nibble 5.
+    return static_cast<int>(((any_bit * 0x111111U) >> 20) & 0xF);
+}
+
+// Pegs of a right colour, in place or not, between two codes with these colour counts.
+constexpr int common_pegs(std::uint64_t counts_a, std::uint64_t counts_b) {
+    return nibble_sum(nibble_min(counts_a, counts_b));
+}
+
 }  // namespace detail
 
 inline PackedCode pack(const Code& code, int length) {
@@ -70,13 +83,8 @@ inline PackedCode pack(const Code& code, int length) {
 // exactly min(count in a, count in b) pairs of each colour, blacks included:
 // whites = sum of the per-colour minimums - blacks.
 inline Score packed_score(const PackedCode& a, const PackedCode& b, int length) {
-    const std::uint32_t differ = a.positions ^ b.positions;
-    const std::uint32_t any_bit = (differ | differ >> 1 | differ >> 2 | differ >> 3) &
-                                  static_cast<std::uint32_t>(detail::kNibbleLowBits);
-    // Multiplying by one 1 per nibble adds the six 0/1 nibbles up in nibble 5.
-    const int differing = static_cast<int>(((any_bit * 0x111111U) >> 20) & 0xF);
-    const int blacks = length - differing;
-    const int common = detail::nibble_sum(detail::nibble_min(a.counts, b.counts));
+    const int blacks = length - detail::differing_positions(a.positions ^ b.positions);
+    const int common = detail::common_pegs(a.counts, b.counts);
     return static_cast<Score>(kBlackPeg * blacks + (common - blacks));
 }
 

@@ -114,9 +114,10 @@ void Form1::set_enabled(std::string_view name, bool enabled) {
 }
 
 void Form1::set_visible(std::string_view name, bool visible) {
-    if (auto* widget = qobject_cast<QWidget*>(control(name))) {
+    QObject* target = control(name);
+    if (auto* widget = qobject_cast<QWidget*>(target)) {
         widget->setVisible(visible);
-    } else if (auto* action = qobject_cast<QAction*>(control(name))) {
+    } else if (auto* action = qobject_cast<QAction*>(target)) {
         action->setVisible(visible);
     }
 }

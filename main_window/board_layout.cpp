@@ -2,12 +2,9 @@
 // game dimensions.
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
-#include <QStatusBar>
 
 #include "form1.h"
 #include "help_viewer.h"
@@ -21,7 +18,7 @@ namespace {
 
 constexpr int kDesignWidth = 6825;
 constexpr int kDesignHeight = 5235;
-constexpr int kStatusBarHeight = 375;
+using layout::kStatusBarHeight;
 constexpr int kCellPitch = 570;
 constexpr int kCellSize = 495;
 constexpr int kClueSize = 240;
@@ -35,11 +32,7 @@ void Form1::build_controls() {
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("Form1_client"));
     setCentralWidget(m_client);
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(layout::to_qstring(texts::kTitle));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    layout::make_fixed_window(this, QStringLiteral("Form1"), layout::to_qstring(texts::kTitle));
 
     QWidget* c = m_client;
     m_cmd_new = layout::button(c, "cmd_new", "New Game", {60, 180, 1155, 615});
@@ -63,14 +56,7 @@ void Form1::build_controls() {
         layout::frame(c, "frm_resultaattoekennen", "Clues", {4980, 90, 705, 585});
     m_frm_beschikbaar = layout::frame(c, "frm_beschikbaar", "Pegs", {6060, 120, 705, 3675});
 
-    m_status_bar = place(new QStatusBar(c), QStringLiteral("StatusBar1"),
-                         {0, kDesignHeight - kStatusBarHeight, kDesignWidth, kStatusBarHeight});
-    m_status_bar->setSizeGripEnabled(false);
-    m_status_panel = new QLabel(m_status_bar);
-    m_status_panel->setObjectName(QStringLiteral("StatusBar1_panel1"));
-    m_status_panel->setAlignment(Qt::AlignCenter);
-    m_status_bar->addWidget(m_status_panel);
-    m_status_bar->setAccessibleName(QStringLiteral("Status"));
+    m_status_panel = layout::status_bar(c, kDesignWidth, kDesignHeight);
 
     m_cmd_assign->setEnabled(false);
     m_cmd_ok->setEnabled(false);
@@ -254,21 +240,12 @@ void Form1::set_client_size(int width_twips, int height_twips) {
     const QSize before = size();
     m_client->setFixedSize(client);
     // The status bar stays docked at the bottom, across the whole width.
-    twips::set_geometry(m_status_bar,
+    twips::set_geometry(m_status_panel->parentWidget(),
                         {0, height_twips - kStatusBarHeight, width_twips, kStatusBarHeight});
     setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
     if (size() != before) {
-        centre();
+        layout::centre_on_screen(this);
     }
-}
-
-void Form1::centre() {
-    const QScreen* on = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-    if (on == nullptr) {
-        return;
-    }
-    const QRect area = on->geometry();
-    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
 }
 
 void Form1::describe_cell(CellArray array, int index) {

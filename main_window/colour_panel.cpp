@@ -123,7 +123,7 @@ void ColourPanel::mouseMoveEvent(QMouseEvent* event) {
     const bool dragging = m_draggable && m_pressed && (event->buttons() & Qt::LeftButton) &&
                           (event->position().toPoint() - m_press_position).manhattanLength() >=
                               QApplication::startDragDistance();
-    if (!dragging || !isEnabled()) {
+    if (!dragging) {
         QFrame::mouseMoveEvent(event);
         return;
     }

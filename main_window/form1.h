@@ -69,7 +69,6 @@ private:
     void start_up();
     void apply_window_half();
     void set_client_size(int width_twips, int height_twips);
-    void centre();
     void describe_cell(CellArray array, int index);
 
     // board_interaction.cpp
@@ -99,8 +98,7 @@ private:
     QGroupBox* m_frm_result = nullptr;
     QGroupBox* m_frm_resultaattoekennen = nullptr;
     QGroupBox* m_frm_beschikbaar = nullptr;
-    QStatusBar* m_status_bar = nullptr;
-    QLabel* m_status_panel = nullptr;
+    QLabel* m_status_panel = nullptr;  // in StatusBar1, its parent
 
     std::array<ColourPanel*, kMaxCodeLength> m_code{};
     std::array<ColourPanel*, kBoardCells> m_guess{};

@@ -2,7 +2,11 @@
 
 #include <QFont>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
 #include <QString>
 
 #include <string_view>
@@ -12,6 +16,28 @@
 
 // Building blocks for the fixed, designed layouts of both windows.
 namespace trevolin::layout {
+
+constexpr int kStatusBarHeight = 375;
+
+// A top-level window with a fixed border, a close box and no minimise or maximise button.
+inline void make_fixed_window(QWidget* window, const QString& name, const QString& caption) {
+    window->setObjectName(name);
+    window->setWindowTitle(caption);
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
+}
+
+inline void centre_on_screen(QWidget* window) {
+    const QScreen* on =
+        window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+    if (on == nullptr) {
+        return;
+    }
+    const QRect area = on->geometry();
+    window->move(area.left() + (area.width() - window->width()) / 2,
+                 area.top() + (area.height() - window->height()) / 2);
+}
 
 inline QString to_qstring(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -59,6 +85,20 @@ inline ColourPanel* caption(QWidget* parent, const QString& name, const QString&
     panel->setFont(comic_font(points, true));
     panel->set_caption(text);
     panel->setAccessibleName(text);
+    return panel;
+}
+
+// StatusBar1 across the bottom of a window `width` twips wide and `height` high, with its one
+// panel of centred text, which is returned.
+inline QLabel* status_bar(QWidget* parent, int width, int height) {
+    auto* bar = place(new QStatusBar(parent), QStringLiteral("StatusBar1"),
+                      {0, height - kStatusBarHeight, width, kStatusBarHeight});
+    bar->setSizeGripEnabled(false);
+    bar->setAccessibleName(QStringLiteral("Status"));
+    auto* panel = new QLabel(bar);
+    panel->setObjectName(QStringLiteral("StatusBar1_panel1"));
+    panel->setAlignment(Qt::AlignCenter);
+    bar->addWidget(panel);
     return panel;
 }
 

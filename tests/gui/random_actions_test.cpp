@@ -205,9 +205,6 @@ private:
         m_last = name;
         const int before = w.flow.guess_count();
         const bool computer = QString::fromStdString(w.composer_text()) == "Computer";
-        if (QString(name) == "cmd_new") {
-            m_computer_guesses.clear();
-        }
         w.click(name);
         if (QString(name) == "cmd_ok" && computer && w.flow.guess_count() == before + 1) {
             m_computer_guesses.push_back(w.flow.guess_count());
@@ -255,9 +252,6 @@ private:
         QAction* action = w.action(name);
         m_last = name;
         w.answer_ok = pick(2) == 0;
-        if (QString(name) == "mnu_new" || QString(name) == "mnu_stop") {
-            m_computer_guesses.clear();
-        }
         if (QString(name) == "mnu_exit") {
             end_program([action] { action->trigger(); });
             return;
@@ -318,7 +312,6 @@ private:
             case 7:
             case 8:
                 m_last = QStringLiteral("dialog OK");
-                m_computer_guesses.clear();
                 w.dlg<QPushButton>("cmd_ok")->click();
                 break;
             default:
