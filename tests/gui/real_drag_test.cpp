@@ -1,7 +1,9 @@
 // A real drag with the real mouse pointer of an X server: run under xvfb-run with the xcb
 // platform. xdotool moves and presses the pointer while the window runs its drag.
+#include <QDrag>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 #include "windows_fixture.h"
 
@@ -45,18 +47,31 @@ void RealDragTest::a_peg_dragged_onto_the_row_in_play_paints_it() {
           << "0.3"
           << "mouseup"
           << "1";
-    // A loaded machine can let the pointer outrun the window; the gesture is tried again then.
+    // A loaded machine can let the pointer outrun the window. A drag that starts only after the
+    // button went up waits for a release that never comes, so the release is sent again while
+    // the gesture is over and the cell is still unpainted; and no drag outlives the test's limit.
     const auto painted = [&] { return w.colour("lbl_guess_7") == colour_of(w.setup, 3); };
+    QProcess xdotool;
+    QTimer release;
+    release.setInterval(1000);
+    connect(&release, &QTimer::timeout, [&] {
+        if (xdotool.state() == QProcess::NotRunning && !painted()) {
+            QProcess::startDetached(QStringLiteral("xdotool"), {"mouseup", "1"});
+        }
+    });
+    release.start();
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, [] { QDrag::cancel(); });
+    limit.start(60000);
     for (int attempt = 0; attempt < 3 && !painted(); ++attempt) {
-        QProcess xdotool;
         xdotool.start(QStringLiteral("xdotool"), steps);
         QVERIFY(xdotool.waitForStarted());
-        while (!xdotool.waitForFinished(10)) {
-            QCoreApplication::processEvents();
-        }
-        if (QTest::qWaitFor(painted, 3000)) {
+        if (QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning && painted(); },
+                            10000)) {
             break;
         }
+        xdotool.waitForFinished();
     }
     QCOMPARE(w.colour("lbl_guess_7"), colour_of(w.setup, 3));
     QCOMPARE(w.colour("lbl_guess_6"), kEmptyColour);
