@@ -4,7 +4,6 @@
 #include <QColorDialog>
 #include <QDropEvent>
 #include <QGroupBox>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
@@ -28,7 +27,7 @@ constexpr int kDesignGuesses = 6;
 constexpr int kDesignLength = 4;
 
 QSlider* make_slider(QWidget* parent, const char* name, int minimum, int maximum, int value,
-                     const twips::Rect& where, const QString& accessible) {
+                     twips::Rect where, const QString& accessible) {
     auto* slider =
         layout::place(new QSlider(Qt::Horizontal, parent), QString::fromLatin1(name), where);
     slider->setRange(minimum, maximum);
@@ -55,8 +54,9 @@ void inform_with_message_box(QWidget* parent, const QString& text, const QString
     QMessageBox::information(parent, title, text, QMessageBox::Ok);
 }
 
-Form2::Form2(Palette& palette, ColourChooser choose, Informer inform)
-    : m_palette(palette), m_choose(std::move(choose)), m_inform(std::move(inform)) {
+Form2::Form2(Palette& palette, ColourChooser choose, Informer inform, QWidget* parent)
+    : QWidget(parent),
+      m_palette(palette), m_choose(std::move(choose)), m_inform(std::move(inform)) {
     layout::make_fixed_window(this, QStringLiteral("Form2"), to_qstring(dialog_texts::kCaption));
     setFixedSize(twips::to_pixels(kWidth), twips::to_pixels(kHeight));
     // The controls are built as soon as the event loop runs, once the main window is up, or
@@ -104,9 +104,9 @@ void Form2::ensure_built() {
     connect(m_sld_colours, &QSlider::valueChanged, this, &Form2::show_slots);
 
     layout::centre_on_screen(this);
-    m_status_panel->setFixedWidth(width());
+    layout::fit_status_panel(m_status_panel);
     if (m_status_font) {
-        m_status_panel->setFont(*m_status_font);
+        m_status_panel->set_designed_font(*m_status_font);
     }
     show_slots(m_sld_colours->value());
 }
@@ -208,13 +208,14 @@ Selection Form2::selection() const {
 void Form2::fit_status_bar(const QFont& font) {
     m_status_font = font;
     if (m_status_panel != nullptr) {
-        m_status_panel->setFont(font);
-        m_status_panel->setFixedWidth(width());
+        m_status_panel->set_designed_font(font);
+        layout::fit_status_panel(m_status_panel);
     }
 }
 
 void Form2::open_dialog() {
     ensure_built();
+    remember_opened_state();
     show();
     raise();
     activateWindow();
@@ -224,12 +225,36 @@ void Form2::close_dialog() {
     hide();
 }
 
+void Form2::remember_opened_state() {
+    OpenedState state{m_palette, {}, colours(), guesses(), code_length()};
+    for (int k = 0; k < kSlots + kAvailable; ++k) {
+        state.cells[k] = m_cells[k]->colour();
+    }
+    m_opened = state;
+}
+
+// A redefined colour is in the palette at once, while the board still shows the old one; undoing
+// every change keeps the two alike.
+void Form2::restore_opened_state() {
+    if (!m_opened) {
+        return;
+    }
+    m_palette = m_opened->palette;
+    for (int k = 0; k < kSlots + kAvailable; ++k) {
+        m_cells[k]->set_colour(m_opened->cells[k]);
+    }
+    m_sld_colours->setValue(m_opened->colours);
+    m_sld_guesses->setValue(m_opened->guesses);
+    m_sld_secretcode->setValue(m_opened->length);
+    m_opened.reset();
+}
+
 QString Form2::status_text() const {
     return m_status_panel->text();
 }
 
 void Form2::show_status(const QString& text) {
-    m_status_panel->setText(text);
+    m_status_panel->set_status(text);
 }
 
 void Form2::show_slots(int count) {
@@ -323,6 +348,7 @@ void Form2::accept() {
             return;
         }
     }
+    m_opened.reset();
     if (m_on_accept) {
         m_on_accept();
     } else {
@@ -345,8 +371,10 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form2::closeEvent(QCloseEvent* event) {
-    // The close box returns to the main window without applying anything.
+    // The close box returns to the main window as it was: nothing is applied, and what changed
+    // since the dialog was opened is undone.
     event->ignore();
+    restore_opened_state();
     hide();
     if (m_on_close) {
         m_on_close();

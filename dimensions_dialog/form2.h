@@ -10,8 +10,8 @@
 
 #include "colour_panel.h"
 #include "dimensions_dialog.h"
+#include "status_panel.h"
 
-class QLabel;
 class QPushButton;
 class QSlider;
 class QStatusBar;
@@ -37,7 +37,7 @@ public:
     static constexpr int kAvailable = 8;  // lbl_selected 8..15: the available colours
 
     explicit Form2(Palette& palette, ColourChooser choose = choose_with_colour_dialog,
-                   Informer inform = inform_with_message_box);
+                   Informer inform = inform_with_message_box, QWidget* parent = nullptr);
 
     // DimensionsDialog
     int colours() const override;
@@ -80,6 +80,8 @@ private:
     void next_hint();
     void accept();
     bool has_duplicate_among_visible(int except_slot, ColourValue colour) const;
+    void remember_opened_state();
+    void restore_opened_state();
     void show_status(const QString& text);
 
     Palette& m_palette;
@@ -96,13 +98,23 @@ private:
     ColourPanel* m_infoshow_length = nullptr;
     ColourPanel* m_infoshow_guesses = nullptr;
     QPushButton* m_cmd_ok = nullptr;
-    QLabel* m_status_panel = nullptr;
+    StatusPanel* m_status_panel = nullptr;
     std::array<ColourPanel*, kSlots + kAvailable> m_cells{};
 
     QTimer m_hint_timer;  // Timer2
     bool m_colours_tab_active = false;
     bool m_hint_toggle = false;  // false: the first hint comes next
     QColor m_last_chosen = Qt::black;
+
+    // What the dialog showed when it was opened, which its close box brings back.
+    struct OpenedState {
+        Palette palette;
+        std::array<ColourValue, kSlots + kAvailable> cells{};
+        int colours = 0;
+        int guesses = 0;
+        int length = 0;
+    };
+    std::optional<OpenedState> m_opened;
     std::optional<QFont> m_status_font;
 };
 

@@ -18,7 +18,7 @@ Code first_code(int length) {
     return code;
 }
 
-bool is_last_code(const Code& code, int length, int colours) {
+bool is_last_code(Code code, int length, int colours) {
     for (int p = 0; p < length; ++p) {
         if (code[p] != colours) {
             return false;
@@ -57,7 +57,7 @@ void advance_candidate(Code& code, int length, int colours) {
     }
 }
 
-bool is_repetitive(const Code& code, int length) {
+bool is_repetitive(Code code, int length) {
     int pairs = 0;
     for (int k = 0; k < length; ++k) {
         for (int m = k + 1; m < length; ++m) {
@@ -78,7 +78,7 @@ struct Answer {
     int common = 0;  // blacks + whites: pegs of a right colour, in place or not
 };
 
-Answer prepare(const Code& guess, Score score, int length) {
+Answer prepare(Code guess, Score score, int length) {
     Answer answer;
     answer.code = guess;
     answer.packed = pack(guess, length);
@@ -94,7 +94,7 @@ Answer prepare(const Code& guess, Score score, int length) {
 // that starts with them. Adding a position adds at most one black and at most one common peg,
 // and takes none away, so a prefix whose counts cannot reach the answer's, or have passed them,
 // fails with every completion.
-int failing_prefix(const Answer& answer, const Code& code, int length) {
+int failing_prefix(const Answer& answer, Code code, int length) {
     std::array<std::uint8_t, 16> seen{};
     int blacks = 0;
     int common = 0;
@@ -115,7 +115,7 @@ int failing_prefix(const Answer& answer, const Code& code, int length) {
 // colours, as bits 1..colours, that get exactly this answer, or nothing when no last colour can.
 // The last position adds one black when it repeats the guess's last colour, and one common peg
 // when its colour is still short of the guess's count of it.
-std::optional<std::uint32_t> last_colours_fitting(const Answer& answer, const PackedCode& prefix,
+std::optional<std::uint32_t> last_colours_fitting(const Answer& answer, PackedCode prefix,
                                                   int length, int colours) {
     const int last = length - 1;
     const std::uint32_t prefix_nibbles = (1U << (4 * last)) - 1;

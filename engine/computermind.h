@@ -37,7 +37,7 @@ Code random_code(int length, int colours);
 void advance_candidate(Code& code, int length, int colours);
 
 // At least three pairs of positions hold the same colour.
-bool is_repetitive(const Code& code, int length);
+bool is_repetitive(Code code, int length);
 
 // One search from the resume point in saved_candidate, which it rewrites: afterwards it holds
 // the first fitting code met, or zeros when none fits.

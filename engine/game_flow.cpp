@@ -41,7 +41,7 @@ void GameFlow::clear_board() {
     }
 }
 
-void GameFlow::show_guess_row(const Code& code, int row) {
+void GameFlow::show_guess_row(Code code, int row) {
     for (int p = 0; p < length(); ++p) {
         m_view->paint_cell(CellArray::Guess, kRowPitch * row + p, colour_of(m_setup, code[p]));
     }
@@ -72,12 +72,15 @@ void GameFlow::new_game() {
     enable("mnu_stop");
     disable("cmd_new");
     disable("mnu_new");
-    // A composer chosen now would record the first guess with an answer nobody entered.
-    disable("Combo1");
-    disable("lbl_next");
-    disable("cmd_ok");
+    if (m_search_ran_dry) {
+        // The dry search left the choice open; a composer chosen now would record the first
+        // guess with an answer nobody entered.
+        disable("Combo1");
+        disable("lbl_next");
+        disable("cmd_ok");
+        m_search_ran_dry = false;
+    }
 
-    m_search_ran_dry = false;
     m_state = GameState::AwaitingClues;
 }
 

@@ -29,6 +29,9 @@ constexpr int kDelayAfterComputerGuess = 3000;
 // What the game flow needs of the main window. Controls are named by their object names.
 class BoardView {
 public:
+    BoardView() = default;
+    BoardView(const BoardView&) = delete;
+    BoardView& operator=(const BoardView&) = delete;
     virtual ~BoardView() = default;
     virtual void paint_cell(CellArray array, int index, ColourValue colour) = 0;
     virtual ColourValue cell_colour(CellArray array, int index) const = 0;
@@ -82,7 +85,7 @@ public:
 private:
     int length() const { return m_setup.settings.code_length; }
     void clear_records();
-    void show_guess_row(const Code& code, int row);
+    void show_guess_row(Code code, int row);
     void end_game();
     void computer_composes();
     void resume_after_dry_search();

@@ -2,7 +2,7 @@
 
 namespace trevolin {
 
-Score score_guess(const Code& a, const Code& b, int length) {
+Score score_guess(Code a, Code b, int length) {
     return packed_score(pack(a, length), pack(b, length), length);
 }
 

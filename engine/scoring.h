@@ -22,7 +22,7 @@ constexpr Score winning_score(int length) {
 }
 
 // How guess a would be answered if b were the secret; symmetric in a and b.
-Score score_guess(const Code& a, const Code& b, int length);
+Score score_guess(Code a, Code b, int length);
 
 // A code packed for fast scoring: one nibble per position, and one nibble per colour 0..8
 // holding how often the code uses it. Positions past the length stay 0 and are not counted.
@@ -32,8 +32,8 @@ struct PackedCode {
 };
 
 // Inline: the search calls these once per recorded guess for every code it examines.
-inline PackedCode pack(const Code& code, int length);
-inline Score packed_score(const PackedCode& a, const PackedCode& b, int length);
+inline PackedCode pack(Code code, int length);
+inline Score packed_score(PackedCode a, PackedCode b, int length);
 
 namespace detail {
 
@@ -69,7 +69,7 @@ constexpr int common_pegs(std::uint64_t counts_a, std::uint64_t counts_b) {
 
 }  // namespace detail
 
-inline PackedCode pack(const Code& code, int length) {
+inline PackedCode pack(Code code, int length) {
     PackedCode packed;
     for (int p = 0; p < length; ++p) {
         packed.positions |= static_cast<std::uint32_t>(code[p]) << (4 * p);
@@ -82,7 +82,7 @@ inline PackedCode pack(const Code& code, int length) {
 // with an unmatched position of the same colour in the other while any is left, so it makes
 // exactly min(count in a, count in b) pairs of each colour, blacks included:
 // whites = sum of the per-colour minimums - blacks.
-inline Score packed_score(const PackedCode& a, const PackedCode& b, int length) {
+inline Score packed_score(PackedCode a, PackedCode b, int length) {
     const int blacks = length - detail::differing_positions(a.positions ^ b.positions);
     const int common = detail::common_pegs(a.counts, b.counts);
     return static_cast<Score>(kBlackPeg * blacks + (common - blacks));

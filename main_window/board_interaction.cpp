@@ -7,7 +7,6 @@
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,8 +24,10 @@ bool ask_with_message_box(QWidget* parent, const QString& text, const QString& t
                                  QMessageBox::Ok) == QMessageBox::Ok;
 }
 
-Form1::Form1(GameSetup& setup, GameFlow& flow, DimensionsDialog& dimensions, QuestionAsker ask)
-    : m_setup(setup), m_flow(flow), m_dimensions(dimensions), m_ask(std::move(ask)) {
+Form1::Form1(GameSetup& setup, GameFlow& flow, DimensionsDialog& dimensions, QuestionAsker ask,
+             QWidget* parent)
+    : QMainWindow(parent),
+      m_setup(setup), m_flow(flow), m_dimensions(dimensions), m_ask(std::move(ask)) {
     build_controls();
     build_menu();
     build_cells();
@@ -131,7 +132,7 @@ QString Form1::status_text() const {
 }
 
 void Form1::show_status(std::string_view text) {
-    m_status_panel->setText(to_qstring(text));
+    m_status_panel->set_status(to_qstring(text));
 }
 
 void Form1::post_status_later(std::string_view text, int delay_ms) {
@@ -144,7 +145,7 @@ void Form1::cancel_status_later() {
 }
 
 void Form1::show_pending_status() {
-    m_status_panel->setText(m_pending_status);
+    m_status_panel->set_status(m_pending_status);
     m_status_timer.stop();
 }
 
@@ -157,7 +158,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (target == m_drop_targets.constEnd()) {
         return QMainWindow::eventFilter(watched, event);
     }
-    const auto [array, index] = *target;
+    // Plain variables, not a structured binding: older compilers cannot capture those.
+    const CellArray array = target->first;
+    const int index = target->second;
     return ColourPanel::handle_drop_event(
                event, [&] { return m_flow.accepts_drop(array, index); },
                [&](ColourValue colour) { return m_flow.drop_peg(array, index, colour); }) ||

@@ -1,8 +1,9 @@
 // Form1's controls, their places and looks, start-up and the window half of applying the
 // game dimensions.
+#include <algorithm>
+
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -22,6 +23,12 @@ using layout::kStatusBarHeight;
 constexpr int kCellPitch = 570;
 constexpr int kCellSize = 495;
 constexpr int kClueSize = 240;
+// The window is never shorter than its left column of controls, Finished the lowest, with the
+// left margin between it and the status bar; otherwise a small board would put Finished under
+// the status bar, which takes its clicks.
+constexpr int kLeftColumnBottom = 3960 + 615;
+constexpr int kLeftMargin = 60;
+constexpr int kShortestHeight = kLeftColumnBottom + kLeftMargin + layout::kStatusBarHeight;
 
 using layout::comic_font;
 using layout::place;
@@ -43,6 +50,8 @@ void Form1::build_controls() {
                                  {60, 2310, 1155, 435});
     m_combo = place(new QComboBox(c), QStringLiteral("Combo1"), {60, 2820, 1155, 315});
     m_combo->setEditable(false);
+    // The board's font: in the desktop's default one "Computer" does not fit the designed width.
+    m_combo->setFont(comic_font(8.25, false));
     m_combo->addItems({QStringLiteral("Player"), QStringLiteral("Computer")});
     m_combo->setCurrentIndex(-1);
     m_combo->setAccessibleName(QStringLiteral("Who composes the next guess"));
@@ -89,7 +98,7 @@ void Form1::build_menu() {
 
 void Form1::build_cells() {
     const auto make_cell = [this](QWidget* frame, const char* array, int index,
-                                  const twips::Rect& where) {
+                                  twips::Rect where) {
         auto* cell = place(new ColourPanel(frame), layout::indexed(array, index), where);
         cell->installEventFilter(this);
         return cell;
@@ -131,6 +140,7 @@ void Form1::build_cells() {
 }
 
 void Form1::start_up() {
+    m_board_height = kDesignHeight;
     set_client_size(kDesignWidth, kDesignHeight);
 
     // The window takes the button face of cmd_assign as its background.
@@ -181,7 +191,7 @@ void Form1::apply_window_half() {
     const int old_bottom = lower_bottom();
     const int old_width = twips::geometry(m_frm_speelveld).width;
     int window_width = twips::from_pixels(m_client->width());
-    int window_height = twips::from_pixels(m_client->height());
+    int window_height = m_board_height;
 
     const twips::Rect cell0 = twips::geometry(m_guess[0]);
     const int column_gap = twips::geometry(m_guess[1]).left - cell0.right();
@@ -228,20 +238,22 @@ void Form1::apply_window_half() {
     clues.left = result.left;
     twips::set_geometry(m_frm_resultaattoekennen, clues);
 
+    m_board_height = window_height;
     set_client_size(window_width, window_height);
     const QFont status_font = comic_font(7, true);
-    m_status_panel->setFont(status_font);
-    m_status_panel->setFixedWidth(m_client->width());
+    m_status_panel->set_designed_font(status_font);
     m_dimensions.fit_status_bar(status_font);
 }
 
-void Form1::set_client_size(int width_twips, int height_twips) {
+void Form1::set_client_size(int width_twips, int board_height_twips) {
+    const int height_twips = std::max(board_height_twips, kShortestHeight);
     const QSize client(twips::to_pixels(width_twips), twips::to_pixels(height_twips));
     const QSize before = size();
     m_client->setFixedSize(client);
     // The status bar stays docked at the bottom, across the whole width.
     twips::set_geometry(m_status_panel->parentWidget(),
                         {0, height_twips - kStatusBarHeight, width_twips, kStatusBarHeight});
+    layout::fit_status_panel(m_status_panel);
     setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
     if (size() != before) {
         layout::centre_on_screen(this);

@@ -12,6 +12,9 @@ namespace trevolin {
 // dimensions are applied, and showing or hiding it.
 class DimensionsDialog {
 public:
+    DimensionsDialog() = default;
+    DimensionsDialog(const DimensionsDialog&) = delete;
+    DimensionsDialog& operator=(const DimensionsDialog&) = delete;
     virtual ~DimensionsDialog() = default;
 
     virtual int colours() const = 0;

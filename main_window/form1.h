@@ -13,10 +13,10 @@
 #include "dimensions_dialog.h"
 #include "game_flow.h"
 #include "help_viewer.h"
+#include "status_panel.h"
 
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QPushButton;
 class QStatusBar;
 
@@ -33,7 +33,7 @@ class Form1 : public QMainWindow, public BoardView {
 
 public:
     Form1(GameSetup& setup, GameFlow& flow, DimensionsDialog& dimensions,
-          QuestionAsker ask = ask_with_message_box);
+          QuestionAsker ask = ask_with_message_box, QWidget* parent = nullptr);
     ~Form1() override;
 
     // Both halves of applying the dialog's values.
@@ -68,7 +68,8 @@ private:
     void build_cells();
     void start_up();
     void apply_window_half();
-    void set_client_size(int width_twips, int height_twips);
+    // The client area is at least as tall as the left column of controls needs.
+    void set_client_size(int width_twips, int board_height_twips);
     void describe_cell(CellArray array, int index);
 
     // board_interaction.cpp
@@ -86,6 +87,7 @@ private:
     QuestionAsker m_ask;
 
     QWidget* m_client = nullptr;  // the client area under the menu bar
+    int m_board_height = 0;       // twips: the client height that the board alone asks for
     QPushButton* m_cmd_new = nullptr;
     QPushButton* m_cmd_assign = nullptr;
     QPushButton* m_cmd_ok = nullptr;
@@ -98,7 +100,7 @@ private:
     QGroupBox* m_frm_result = nullptr;
     QGroupBox* m_frm_resultaattoekennen = nullptr;
     QGroupBox* m_frm_beschikbaar = nullptr;
-    QLabel* m_status_panel = nullptr;  // in StatusBar1, its parent
+    StatusPanel* m_status_panel = nullptr;  // in StatusBar1, its parent
 
     std::array<ColourPanel*, kMaxCodeLength> m_code{};
     std::array<ColourPanel*, kBoardCells> m_guess{};

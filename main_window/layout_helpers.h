@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -12,6 +11,7 @@
 #include <string_view>
 
 #include "colour_panel.h"
+#include "status_panel.h"
 #include "twips.h"
 
 // Building blocks for the fixed, designed layouts of both windows.
@@ -51,7 +51,7 @@ inline QFont comic_font(double points, bool bold) {
 }
 
 template <typename Widget>
-Widget* place(Widget* widget, const QString& name, const twips::Rect& where) {
+Widget* place(Widget* widget, const QString& name, twips::Rect where) {
     widget->setObjectName(name);
     twips::set_geometry(widget, where);
     return widget;
@@ -62,7 +62,7 @@ inline QString indexed(const char* array, int index) {
 }
 
 inline QPushButton* button(QWidget* parent, const char* name, const char* caption,
-                           const twips::Rect& where, double points = 8.25) {
+                           twips::Rect where, double points = 8.25) {
     auto* b = place(new QPushButton(QString::fromLatin1(caption), parent),
                     QString::fromLatin1(name), where);
     b->setFont(comic_font(points, true));
@@ -71,7 +71,7 @@ inline QPushButton* button(QWidget* parent, const char* name, const char* captio
 }
 
 inline QGroupBox* frame(QWidget* parent, const char* name, const char* caption,
-                        const twips::Rect& where, bool bold = true) {
+                        twips::Rect where, bool bold = true) {
     auto* f = place(new QGroupBox(QString::fromLatin1(caption), parent), QString::fromLatin1(name),
                     where);
     f->setFont(comic_font(8.25, bold));
@@ -80,7 +80,7 @@ inline QGroupBox* frame(QWidget* parent, const char* name, const char* caption,
 }
 
 inline ColourPanel* caption(QWidget* parent, const QString& name, const QString& text,
-                            const twips::Rect& where, double points = 8.25) {
+                            twips::Rect where, double points = 8.25) {
     auto* panel = place(new ColourPanel(parent, ColourPanel::Bevel::Raised), name, where);
     panel->setFont(comic_font(points, true));
     panel->set_caption(text);
@@ -88,18 +88,21 @@ inline ColourPanel* caption(QWidget* parent, const QString& name, const QString&
     return panel;
 }
 
-// StatusBar1 across the bottom of a window `width` twips wide and `height` high, with its one
-// panel of centred text, which is returned.
-inline QLabel* status_bar(QWidget* parent, int width, int height) {
-    auto* bar = place(new QStatusBar(parent), QStringLiteral("StatusBar1"),
-                      {0, height - kStatusBarHeight, width, kStatusBarHeight});
+// StatusBar1 across the bottom of a window `width` twips wide, with its one panel of centred
+// text, which is returned.
+inline StatusPanel* status_bar(QWidget* parent, int width, int height) {
+    auto* bar = new QStatusBar(parent);
     bar->setSizeGripEnabled(false);
     bar->setAccessibleName(QStringLiteral("Status"));
-    auto* panel = new QLabel(bar);
+    auto* panel = new StatusPanel(bar);
     panel->setObjectName(QStringLiteral("StatusBar1_panel1"));
-    panel->setAlignment(Qt::AlignCenter);
-    bar->addWidget(panel);
+    place(bar, QStringLiteral("StatusBar1"), {0, height - kStatusBarHeight, width, kStatusBarHeight});
     return panel;
+}
+
+// The panel spans its bar; the bar's own layout is left out, so that the width is exact.
+inline void fit_status_panel(StatusPanel* panel) {
+    panel->setGeometry(panel->parentWidget()->rect());
 }
 
 }  // namespace trevolin::layout

@@ -30,7 +30,7 @@ inline Rect geometry(const QWidget* widget) {
             from_pixels(g.height())};
 }
 
-inline void set_geometry(QWidget* widget, const Rect& r) {
+inline void set_geometry(QWidget* widget, Rect r) {
     widget->setGeometry(to_pixels(r.left), to_pixels(r.top), to_pixels(r.width),
                         to_pixels(r.height));
 }

@@ -92,10 +92,7 @@ TEST_F(GameFlowTest, NewGameClearsTheBoardAndShowsTheFirstGuessInRowZero) {
                                             "enable frm_resultaattoekennen",
                                             "enable mnu_stop",
                                             "disable cmd_new",
-                                            "disable mnu_new",
-                                            "disable Combo1",
-                                            "disable lbl_next",
-                                            "disable cmd_ok"};
+                                            "disable mnu_new"};
     EXPECT_EQ(view.log, expected);
     EXPECT_EQ(accepting(CellArray::Result), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_TRUE(accepting(CellArray::Guess).empty());

@@ -56,6 +56,7 @@ private slots:
     void ok_with_the_largest_dimensions_lays_out_the_largest_board();
     void ok_ends_a_game_left_open_by_a_dry_search();
     void the_close_box_returns_without_applying();
+    void the_close_box_undoes_a_redefined_colour();
 };
 
 void DimensionsDialogTest::first_visit_shows_six_slots_and_no_status() {
@@ -303,6 +304,38 @@ void DimensionsDialogTest::the_close_box_returns_without_applying() {
     QVERIFY(w.window.isVisible());
     QCOMPARE(w.setup.settings.colour_count, 6);
     QCOMPARE(w.colour("lbl_beschikbaar_5"), kGreen);
+    open_dialog(w);
+    QCOMPARE(w.dlg<QSlider>("sld_colours")->value(), 6);
+    QVERIFY(slot(w, 5)->isVisible());
+}
+
+// The palette changes at once; the close box must not leave the board showing the old colour
+// while new games draw the new one.
+void DimensionsDialogTest::the_close_box_undoes_a_redefined_colour() {
+    Windows w;
+    open_dialog(w);
+    w.chooser_answers = {QColor(10, 20, 30)};
+    QTest::mouseClick(slot(w, 10), Qt::RightButton);  // red
+    drop_on(slot(w, 0), kOrange);
+    QCOMPARE(slot(w, 1)->colour(), ColourPanel::from_qcolor(QColor(10, 20, 30)));
+    w.dialog.close();
+
+    QCOMPARE(w.setup.palette[3], kRed);
+    QCOMPARE(slot(w, 10)->colour(), kRed);
+    QCOMPARE(slot(w, 1)->colour(), kRed);
+    QCOMPARE(slot(w, 0)->colour(), kYellow);
+    for (int k = 1; k <= 6; ++k) {
+        QCOMPARE(w.colour(layout::indexed("lbl_beschikbaar", k - 1)), colour_of(w.setup, k));
+    }
+    // A red peg still composes, and the next game draws red as the pegs show it.
+    w.first_guess = {2, 2, 2, 2};
+    w.click("cmd_new");
+    QCOMPARE(w.colour("lbl_guess_0"), kRed);
+    w.click("cmd_assign");
+    w.choose("Player");
+    w.click("cmd_ok");
+    drop_on(w.main("lbl_guess_6"), w.colour("lbl_beschikbaar_1"));
+    QCOMPARE(w.colour("lbl_guess_6"), kRed);
 }
 
 QTEST_MAIN(DimensionsDialogTest)

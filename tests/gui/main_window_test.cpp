@@ -45,6 +45,8 @@ private slots:
     void layout_fits_the_dimensions();
     void applying_the_same_settings_twice_changes_nothing();
     void lowering_the_guesses_hides_the_clue_cells_of_the_rows_left_out();
+    void every_control_lies_above_the_status_bar_at_every_size();
+    void the_first_game_leaves_next_guess_as_it_was();
     void start_up_shows_the_welcome_and_arms_its_follow_up();
     void a_whole_game_through_the_widgets();
     void drops_outside_the_row_in_play_change_nothing();
@@ -158,6 +160,45 @@ void MainWindowTest::lowering_the_guesses_hides_the_clue_cells_of_the_rows_left_
                  i < 3 * kRowPitch && i % kRowPitch < 4);
     }
     QCOMPARE(geometry_of(w, "frm_result").height, geometry_of(w, "frm_speelveld").height);
+}
+
+// On a small board the window would end above Finished, and the status bar would take its clicks.
+void MainWindowTest::every_control_lies_above_the_status_bar_at_every_size() {
+    Windows w;
+    const QWidget* client = w.main("Form1_client");
+    for (int length = kMinDimension; length <= kMaxCodeLength; ++length) {
+        for (int guesses = kMinDimension; guesses <= kMaxGuesses; ++guesses) {
+            for (int colours = kMinDimension; colours <= kMaxColours; ++colours) {
+                set_dimensions(w, colours, guesses, length);
+                const int status_top = w.main("StatusBar1")->geometry().top();
+                QCOMPARE(w.main("StatusBar1")->geometry().bottom(), client->rect().bottom());
+                for (const char* name :
+                     {"cmd_new", "lbl_assign", "cmd_assign", "lbl_next", "Combo1", "cmd_ok",
+                      "cmd_finished", "frm_secretcode", "frm_speelveld", "frm_result",
+                      "frm_resultaattoekennen", "frm_beschikbaar"}) {
+                    const QRect at = w.main(name)->geometry();
+                    QVERIFY2(client->rect().contains(at) && at.bottom() < status_top,
+                             qPrintable(QStringLiteral("%1 at %2 colours, %3 guesses, length %4")
+                                            .arg(name)
+                                            .arg(colours)
+                                            .arg(guesses)
+                                            .arg(length)));
+                }
+            }
+        }
+    }
+    // Where the board is tall enough the height is the designed one.
+    set_dimensions(w, 6, 6, 4);
+    QCOMPARE(geometry_of(w, "Form1_client").height, 5235 + 15);
+}
+
+// New Game touches Next guess only when a search that found nothing left it open.
+void MainWindowTest::the_first_game_leaves_next_guess_as_it_was() {
+    Windows w;
+    QVERIFY(w.main("lbl_next")->isEnabled());
+    w.click("cmd_new");
+    QVERIFY(w.main("lbl_next")->isEnabled());
+    QVERIFY(!w.main("Combo1")->isEnabled());
 }
 
 void MainWindowTest::start_up_shows_the_welcome_and_arms_its_follow_up() {

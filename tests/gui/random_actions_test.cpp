@@ -97,6 +97,10 @@ public:
                 }
             }
         }
+        // While the dialog is open the palette may run ahead of the hidden board, until OK.
+        if (const QString wrong = board_colours_wrong(); w.window.isVisible() && !wrong.isEmpty()) {
+            return wrong;
+        }
         if (w.window.isVisible() == w.dialog.isVisible()) {
             return QStringLiteral("%1 windows visible").arg(w.window.isVisible() ? 2 : 0);
         }
@@ -128,6 +132,27 @@ public:
     }
 
 private:
+    // The pegs show the colours their numbers stand for, and the board only colours in play.
+    QString board_colours_wrong() const {
+        const Windows& w = *m_windows;
+        for (int k = 1; k <= w.setup.settings.colour_count; ++k) {
+            if (w.colour(layout::indexed("lbl_beschikbaar", k - 1)) != colour_of(w.setup, k)) {
+                return QStringLiteral("peg %1 does not show colour %1").arg(k);
+            }
+        }
+        const auto painted_out_of_play = [&w](const char* array, int count) {
+            for (int i = 0; i < count; ++i) {
+                const ColourValue c = w.colour(layout::indexed(array, i));
+                if (c != kEmptyColour && c != kButtonFace && !number_of(w.setup, c)) {
+                    return QStringLiteral("%1 %2 shows a colour not in play").arg(array).arg(i);
+                }
+            }
+            return QString();
+        };
+        const QString guess = painted_out_of_play("lbl_guess", kBoardCells);
+        return guess.isEmpty() ? painted_out_of_play("lbl_code", kMaxCodeLength) : guess;
+    }
+
     bool expected_drop(CellArray array, int i) const {
         const GameFlow& flow = m_windows->flow;
         const int length = m_windows->setup.settings.code_length;

@@ -1,0 +1,66 @@
+#include "status_panel.h"
+
+#include <QFontMetrics>
+
+namespace trevolin {
+
+namespace {
+
+constexpr double kSmallestPoints = 5.0;
+constexpr double kPointStep = 0.25;
+
+}  // namespace
+
+StatusPanel::StatusPanel(QWidget* parent) : QLabel(parent), m_designed(font()) {
+    setAlignment(Qt::AlignCenter);
+}
+
+void StatusPanel::set_status(const QString& text) {
+    setText(text);
+    fit();
+}
+
+void StatusPanel::set_designed_font(const QFont& font) {
+    m_designed = font;
+    fit();
+}
+
+void StatusPanel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    fit();
+}
+
+bool StatusPanel::fits(const QFont& font, bool wrap) const {
+    const QRect room = contentsRect();
+    const QFontMetrics metrics(font);
+    if (!wrap) {
+        return metrics.horizontalAdvance(text()) <= room.width() &&
+               metrics.height() <= room.height();
+    }
+    const QRect needed =
+        metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text());
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+// The designed font wherever the text fits in it; otherwise the largest smaller size on one
+// line, and only then two lines.
+void StatusPanel::fit() {
+    for (const bool wrap : {false, true}) {
+        QFont candidate = m_designed;
+        for (double points = m_designed.pointSizeF(); points >= kSmallestPoints;
+             points -= kPointStep) {
+            candidate.setPointSizeF(points);
+            if (fits(candidate, wrap)) {
+                setWordWrap(wrap);
+                setFont(candidate);
+                return;
+            }
+        }
+    }
+    setWordWrap(true);
+    QFont smallest = m_designed;
+    smallest.setPointSizeF(kSmallestPoints);
+    setFont(smallest);
+}
+
+}  // namespace trevolin

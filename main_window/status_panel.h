@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+
+namespace trevolin {
+
+// Panel 1 of a window's status bar: centred text in the designed font, which shrinks, and wraps
+// as a last resort, when a text would not fit the panel whole.
+class StatusPanel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit StatusPanel(QWidget* parent = nullptr);
+
+    void set_status(const QString& text);
+    void set_designed_font(const QFont& font);
+    const QFont& designed_font() const { return m_designed; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fit();
+    bool fits(const QFont& font, bool wrap) const;
+
+    QFont m_designed;
+};
+
+}  // namespace trevolin
