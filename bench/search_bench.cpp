@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Trevolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ComputerMind's scoring and search against the plain greedy form, in the same run on the same
 // inputs. Each case runs as a pair: Plain/... and Engine/...
 #include <benchmark/benchmark.h>

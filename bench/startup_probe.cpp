@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Trevolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures how long a program takes from being started to mapping its first top-level window
 // on the X server in $DISPLAY, and its peak memory, over several runs:
 //   startup_probe RUNS PROGRAM [ARGS...]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Trevolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "form2.h"
 
 #include <QCloseEvent>
@@ -56,7 +58,9 @@ void inform_with_message_box(QWidget* parent, const QString& text, const QString
 
 Form2::Form2(Palette& palette, ColourChooser choose, Informer inform, QWidget* parent)
     : QWidget(parent),
-      m_palette(palette), m_choose(std::move(choose)), m_inform(std::move(inform)) {
+      m_palette(palette),
+      m_choose(std::move(choose)),
+      m_inform(std::move(inform)) {
     layout::make_fixed_window(this, QStringLiteral("Form2"), to_qstring(dialog_texts::kCaption));
     setFixedSize(twips::to_pixels(kWidth), twips::to_pixels(kHeight));
     // The controls are built as soon as the event loop runs, once the main window is up, or

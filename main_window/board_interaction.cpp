@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Trevolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form1's input: drags and drops onto the board, the buttons, the list and the menu, and the
 // status line with its delayed message.
 #include <QApplication>
@@ -27,7 +29,10 @@ bool ask_with_message_box(QWidget* parent, const QString& text, const QString& t
 Form1::Form1(GameSetup& setup, GameFlow& flow, DimensionsDialog& dimensions, QuestionAsker ask,
              QWidget* parent)
     : QMainWindow(parent),
-      m_setup(setup), m_flow(flow), m_dimensions(dimensions), m_ask(std::move(ask)) {
+      m_setup(setup),
+      m_flow(flow),
+      m_dimensions(dimensions),
+      m_ask(std::move(ask)) {
     build_controls();
     build_menu();
     build_cells();

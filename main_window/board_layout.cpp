@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Trevolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form1's controls, their places and looks, start-up and the window half of applying the
 // game dimensions.
 #include <algorithm>
@@ -97,8 +99,7 @@ void Form1::build_menu() {
 }
 
 void Form1::build_cells() {
-    const auto make_cell = [this](QWidget* frame, const char* array, int index,
-                                  twips::Rect where) {
+    const auto make_cell = [this](QWidget* frame, const char* array, int index, twips::Rect where) {
         auto* cell = place(new ColourPanel(frame), layout::indexed(array, index), where);
         cell->installEventFilter(this);
         return cell;

@@ -1,12 +1,16 @@
+// SPDX-FileCopyrightText: 2026 Trevolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QString>
+#include <QTimer>
 
 #include <string_view>
 
@@ -19,6 +23,17 @@ namespace trevolin::layout {
 
 constexpr int kStatusBarHeight = 375;
 
+// The application icon from the program's own resources, in the sizes window managers ask for;
+// no icon theme is looked up.
+inline QIcon application_icon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128}) {
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/org.trevolin.Trevolin.png").arg(size),
+                     QSize(size, size));
+    }
+    return icon;
+}
+
 // A top-level window with a fixed border, a close box and no minimise or maximise button.
 inline void make_fixed_window(QWidget* window, const QString& name, const QString& caption) {
     window->setObjectName(name);
@@ -26,6 +41,8 @@ inline void make_fixed_window(QWidget* window, const QString& name, const QStrin
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint);
+    // Decoding the icon waits until the event loop runs, so that it does not delay the window.
+    QTimer::singleShot(0, window, [window] { window->setWindowIcon(application_icon()); });
 }
 
 inline void centre_on_screen(QWidget* window) {
@@ -70,8 +87,8 @@ inline QPushButton* button(QWidget* parent, const char* name, const char* captio
     return b;
 }
 
-inline QGroupBox* frame(QWidget* parent, const char* name, const char* caption,
-                        twips::Rect where, bool bold = true) {
+inline QGroupBox* frame(QWidget* parent, const char* name, const char* caption, twips::Rect where,
+                        bool bold = true) {
     auto* f = place(new QGroupBox(QString::fromLatin1(caption), parent), QString::fromLatin1(name),
                     where);
     f->setFont(comic_font(8.25, bold));
@@ -96,7 +113,8 @@ inline StatusPanel* status_bar(QWidget* parent, int width, int height) {
     bar->setAccessibleName(QStringLiteral("Status"));
     auto* panel = new StatusPanel(bar);
     panel->setObjectName(QStringLiteral("StatusBar1_panel1"));
-    place(bar, QStringLiteral("StatusBar1"), {0, height - kStatusBarHeight, width, kStatusBarHeight});
+    place(bar, QStringLiteral("StatusBar1"),
+          {0, height - kStatusBarHeight, width, kStatusBarHeight});
     return panel;
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Trevolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "status_panel.h"
 
 #include <QFontMetrics>
@@ -37,8 +39,7 @@ bool StatusPanel::fits(const QFont& font, bool wrap) const {
         return metrics.horizontalAdvance(text()) <= room.width() &&
                metrics.height() <= room.height();
     }
-    const QRect needed =
-        metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text());
+    const QRect needed = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text());
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
 

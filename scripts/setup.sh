@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Trevolin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the scripts in this folder: installs what the build needs, then configures and
 # builds a preset. Sourced, not run.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Trevolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's packed scoring and search give exactly what the plain greedy forms give.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Trevolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games over every size the board allows: with correct answers ComputerMind always finds
 // the secret, and with some answers wrong every game still ends.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Trevolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QSlider>
@@ -204,6 +206,12 @@ void MainWindowTest::the_first_game_leaves_next_guess_as_it_was() {
 void MainWindowTest::start_up_shows_the_welcome_and_arms_its_follow_up() {
     Windows w;
     QCOMPARE(w.window.windowTitle(), QStringLiteral("Trevolin"));
+    // Its own icon, from the program's resources, for window managers that read the window's.
+    for (const QWidget* window :
+         {static_cast<const QWidget*>(&w.window), static_cast<const QWidget*>(&w.dialog)}) {
+        QTRY_VERIFY(window->windowIcon().availableSizes().contains(QSize(32, 32)));
+        QCOMPARE(window->windowIcon().pixmap(QSize(48, 48)).toImage().size(), QSize(48, 48));
+    }
     QCOMPARE(w.window.status_text(), text(texts::kWelcome));
     QVERIFY(w.window.status_timer().isActive());
     QCOMPARE(w.window.status_timer().interval(), 3500);

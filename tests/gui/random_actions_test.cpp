@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Trevolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real windows through long random sequences of what a user can do, checking the
 // program's invariants after every action. Each run prints its seed; TREVOLIN_SEED=N replays it.
 #include <QCloseEvent>

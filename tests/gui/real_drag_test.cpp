@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Trevolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real drag with the real mouse pointer of an X server: run under xvfb-run with the xcb
 // platform. xdotool moves and presses the pointer while the window runs its drag.
 #include <QDrag>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Trevolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the main window in the middle of a game to a PNG file, for the README.
 #include <QApplication>
 #include <QComboBox>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Trevolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every caption, list item and status text of both windows reads whole, at every board size and
 // at the scale factor the run is given (QT_SCALE_FACTOR).
 #include <QComboBox>
@@ -22,8 +24,8 @@ QString push_button_cut(const QPushButton* button) {
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
-    const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option,
-                                                       button);
+    const QRect room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     const int needed = button->fontMetrics().horizontalAdvance(button->text());
     return needed <= room.width() ? QString()
                                   : QStringLiteral("%1 needs %2 px, has %3")
@@ -66,8 +68,8 @@ QString group_title_cut(const QGroupBox* box) {
 
 QString caption_cut(const ColourPanel* panel) {
     const QRect room = panel->contentsRect();
-    const QRect needed = panel->fontMetrics().boundingRect(
-        room, Qt::AlignCenter | Qt::TextWordWrap, panel->caption());
+    const QRect needed = panel->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap,
+                                                           panel->caption());
     return room.contains(needed) ? QString() : panel->objectName() + QStringLiteral(" is cut");
 }
 

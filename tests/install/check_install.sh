@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Trevolin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a temporary DESTDIR and checks that a desktop finds everything where it
 # looks for it: check_install.sh BUILD_DIR
 set -euo pipefail
@@ -27,6 +29,13 @@ for size in 16 22 24 32 48 64 128 256; do
     # A PNG's width and height stand big-endian at bytes 16 and 20.
     expect test "$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3 * 256 + $4 "x" $7 * 256 + $8}')" = "${size}x${size}"
 done
+
+expect test -f "$usr/share/doc/trevolin/copyright"
+expect grep -q "^License: GPL-3.0-or-later" "$usr/share/doc/trevolin/copyright"
+expect gzip -t "$usr/share/doc/trevolin/changelog.gz"
+expect gzip -t "$usr/share/man/man6/trevolin.6.gz"
+expect grep -q "<project_license>GPL-3.0-or-later</project_license>" \
+    "$usr/share/metainfo/$id.metainfo.xml"
 
 desktop="$usr/share/applications/$id.desktop"
 expect grep -qx "Name=Trevolin" "$desktop"
