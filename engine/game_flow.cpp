@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "analysis.h"
 #include "texts.h"
 
 namespace trevolin {
@@ -63,6 +64,8 @@ void GameFlow::new_game() {
     show_guess_row(guess, 0);
     m_history[1] = guess;
     m_guess_count = 1;
+    clear_analysis();
+    answers_changed(0);
 
     m_view->show_status(texts::kFirstGuess);
     m_view->post_status_later(texts::kCopyGuess, kDelayAfterFirstGuess);
@@ -84,6 +87,7 @@ void GameFlow::new_game() {
     }
 
     m_state = GameState::AwaitingClues;
+    offer_corrections();
 }
 
 void GameFlow::assign_clues() {
@@ -101,6 +105,7 @@ void GameFlow::assign_clues() {
         }
     }
     m_scores[m_guess_count] = score;
+    answers_changed(m_guess_count);
 
     if (score == winning_score(length())) {
         m_view->show_status(texts::kWon);
@@ -130,6 +135,7 @@ void GameFlow::assign_clues() {
         }
         m_state = GameState::ChoosingComposer;
     }
+    offer_corrections();
 }
 
 // The controls shared by a win, a loss and a search that found nothing.
@@ -170,6 +176,7 @@ void GameFlow::confirm_composer(std::string_view text) {
     } else if (text == texts::kComputer) {
         computer_composes();
     }
+    offer_corrections();
 }
 
 void GameFlow::computer_composes() {
@@ -185,6 +192,7 @@ void GameFlow::computer_composes() {
         m_view->post_status_later(texts::kSeeHelp, kDelayAfterNoCombination);
         end_game();
         m_search_ran_dry = true;
+        mark_conflicts();
         return;
     }
     resume_after_dry_search();
@@ -250,6 +258,7 @@ void GameFlow::finish_player_guess() {
     disable("frm_beschikbaar");
     enable("frm_resultaattoekennen");
     m_state = GameState::AwaitingClues;
+    offer_corrections();
 }
 
 void GameFlow::stop_game() {
@@ -275,6 +284,8 @@ void GameFlow::end_open_game() {
     enable("mnu_dimensions");
     m_search_ran_dry = false;
     m_state = GameState::Idle;
+    clear_analysis();
+    offer_corrections();
 }
 
 bool GameFlow::accepts_drop(CellArray array, int index) const {
@@ -305,6 +316,152 @@ bool GameFlow::drop_peg(CellArray array, int index, ColourValue colour) {
         m_view->show_status(texts::kGuessDone);
     }
     return true;
+}
+
+bool GameFlow::take_back_peg(CellArray array, int index) {
+    if (!accepts_drop(array, index)) {
+        return false;
+    }
+    const ColourValue colour = m_view->cell_colour(array, index);
+    const bool holds_peg = array == CellArray::Result ? (colour == kBlack || colour == kWhite)
+                                                      : number_of(m_setup, colour).has_value();
+    if (!holds_peg) {
+        return false;
+    }
+    m_view->paint_cell(array, index, kEmptyColour);
+    if (array == CellArray::Result) {
+        m_view->show_status(texts::kCluesDone);
+    } else {
+        disable("cmd_finished");
+        m_view->show_status(texts::kComposeGuess);
+    }
+    return true;
+}
+
+int GameFlow::answered() const {
+    switch (m_state) {
+        case GameState::AwaitingClues:
+            return m_guess_count - 1;
+        case GameState::ChoosingComposer:
+        case GameState::PlayerComposing:
+            return m_guess_count;
+        case GameState::Idle:
+            break;
+    }
+    return 0;
+}
+
+bool GameFlow::correct_answer(int n, Score score) {
+    const int blacks = score / kBlackPeg;
+    const int whites = score % kBlackPeg;
+    // All but one in place leaves no peg that could be a right colour in a wrong place.
+    const bool possible = blacks + whites <= length() && !(blacks == length() - 1 && whites == 1);
+    if (n < 1 || n > answered() || !possible) {
+        return false;
+    }
+    m_scores[n] = score;
+    paint_answer(n);
+    // The resume point was found under the old answers; every code must be looked at again.
+    m_saved_candidate = {};
+    for (int r = 0; r < kMaxGuesses; ++r) {
+        m_view->mark_conflict(r, {});
+    }
+    if (score == winning_score(length())) {
+        win_with_row(n - 1);
+        offer_corrections();
+        return true;
+    }
+    answers_changed(answered());
+    if (m_search_ran_dry) {
+        resume_after_dry_search();
+        if (m_state == GameState::ChoosingComposer && names_composer(m_view->composer_shown())) {
+            enable("cmd_ok");
+        }
+    }
+    m_view->show_status(texts::kAnswerCorrected);
+    offer_corrections();
+    return true;
+}
+
+// Correcting is offered while a game runs and has an answer recorded.
+void GameFlow::offer_corrections() {
+    m_view->set_enabled("mnu_correct", answered() > 0);
+}
+
+// An answer corrected to all black means the game was won with that guess: the real game ended
+// there, so the guesses after it go from the board and the records.
+void GameFlow::win_with_row(int row) {
+    for (int r = row + 1; r < m_guess_count; ++r) {
+        for (int p = 0; p < kRowPitch; ++p) {
+            m_view->paint_cell(CellArray::Guess, kRowPitch * r + p, kEmptyColour);
+            m_view->paint_cell(CellArray::Result, kRowPitch * r + p, kEmptyColour);
+        }
+        m_history[r + 1] = {};
+        m_scores[r + 1] = 0;
+    }
+    m_guess_count = row + 1;
+    m_view->show_status(texts::kWon);
+    end_game();
+    for (const char* control :
+         {"Combo1", "lbl_next", "frm_beschikbaar", "frm_resultaattoekennen"}) {
+        disable(control);
+    }
+    m_view->set_visible("cmd_finished", false);
+    for (int p = 0; p < length(); ++p) {
+        m_view->paint_cell(CellArray::Code, p, colour_of(m_setup, m_history[row + 1][p]));
+    }
+    m_search_ran_dry = false;
+    m_state = GameState::Idle;
+    answers_changed(m_guess_count);
+}
+
+// The clue cells of guess n show its answer: blacks first, then whites.
+void GameFlow::paint_answer(int n) {
+    const int blacks = m_scores[n] / kBlackPeg;
+    const int whites = m_scores[n] % kBlackPeg;
+    for (int p = 0; p < length(); ++p) {
+        const ColourValue clue = p < blacks ? kBlack : p < blacks + whites ? kWhite : kEmptyColour;
+        m_view->paint_cell(CellArray::Result, kRowPitch * (n - 1) + p, clue);
+    }
+}
+
+SearchInput GameFlow::search_input(int answers) const {
+    return {length(), m_setup.settings.colour_count, answers, &m_history, &m_scores};
+}
+
+// Every answered row says how many codes fit the answers up to it; the count panel says how
+// many fit them all.
+void GameFlow::answers_changed(int answers) {
+    const std::vector<std::uint64_t> counts = counts_up_to_each_answer(search_input(answers));
+    for (int r = 0; r < kMaxGuesses; ++r) {
+        m_view->describe_answer(r, r < answers ? describe_count(counts[r]) : std::string());
+    }
+    std::uint64_t space = 1;
+    for (int p = 0; p < length(); ++p) {
+        space *= m_setup.settings.colour_count;
+    }
+    m_view->show_count(describe_remaining(answers == 0 ? space : counts.back()));
+}
+
+void GameFlow::clear_analysis() {
+    if (m_view == nullptr) {
+        return;
+    }
+    for (int r = 0; r < kMaxGuesses; ++r) {
+        m_view->describe_answer(r, {});
+        m_view->mark_conflict(r, {});
+    }
+    m_view->show_count({});
+}
+
+void GameFlow::mark_conflicts() {
+    const Conflict conflict = smallest_conflict(search_input(m_guess_count));
+    const std::string why = describe_conflict(conflict);
+    for (int n = 1; n <= m_guess_count; ++n) {
+        if (conflict.members >> (n - 1) & 1U) {
+            m_view->mark_conflict(n - 1, why);
+        }
+    }
 }
 
 }  // namespace trevolin

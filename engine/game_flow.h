@@ -44,6 +44,12 @@ public:
     virtual void post_status_later(std::string_view text, int delay_ms) = 0;
     virtual void cancel_status_later() = 0;
     virtual bool ask_ok_cancel(std::string_view text, std::string_view title) = 0;
+    // What is known of the answer in board row `row`, for its clue block; "" for nothing.
+    virtual void describe_answer(int row, std::string_view text) = 0;
+    // Marks the clue block of `row` as one of the answers to check, saying why; "" unmarks it.
+    virtual void mark_conflict(int row, std::string_view text) = 0;
+    // The count of codes that still fit, for the count panel; "" when no game runs.
+    virtual void show_count(std::string_view text) = 0;
 };
 
 using FirstGuessSource = std::function<Code(int length, int colours)>;
@@ -70,6 +76,17 @@ public:
     void finish_player_guess();
     void stop_game();
 
+    // Empties a cell of the row being answered or composed again; false when it is no such
+    // cell or holds no peg.
+    bool take_back_peg(CellArray array, int index);
+
+    // Answers already recorded in the game that runs: guesses 1..answered().
+    int answered() const;
+    // Replaces the answer to guess n, 1 <= n <= answered(), with `score`, a score a code of this
+    // length can get. All black ends the game as won with that guess. The next search starts
+    // again from 1 1 ... 1. False, with no effect, when n or the score is out of range.
+    bool correct_answer(int n, Score score);
+
     bool accepts_drop(CellArray array, int index) const;
     // Paints an accepted drop and says what to do next; returns whether it was accepted.
     bool drop_peg(CellArray array, int index, ColourValue colour);
@@ -91,6 +108,13 @@ private:
     void end_game();
     void computer_composes();
     void resume_after_dry_search();
+    void win_with_row(int row);
+    void paint_answer(int n);
+    void answers_changed(int answers);
+    void clear_analysis();
+    void offer_corrections();
+    void mark_conflicts();
+    SearchInput search_input(int answers) const;
     void enable(std::string_view control) { m_view->set_enabled(control, true); }
     void disable(std::string_view control) { m_view->set_enabled(control, false); }
 

@@ -37,6 +37,9 @@ constexpr std::string_view kAbandoned = "You abandoned your game.";
 constexpr std::string_view kGuessDone = "If your guess is done, click 'Finished'";
 constexpr std::string_view kCluesDone = "If you have finished, click 'Assigned'";
 
+constexpr std::string_view kAnswerCorrected =
+    "The answer is corrected; ComputerMind takes it into account from now on";
+
 constexpr std::string_view kTitle = "Trevolin";
 constexpr std::string_view kComputer = "Computer";
 constexpr std::string_view kPlayer = "Player";

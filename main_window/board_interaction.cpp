@@ -27,15 +27,17 @@ bool ask_with_message_box(QWidget* parent, const QString& text, const QString& t
 }
 
 Form1::Form1(GameSetup& setup, GameFlow& flow, DimensionsDialog& dimensions, QuestionAsker ask,
-             QWidget* parent)
+             AnswerAsker ask_answer, QWidget* parent)
     : QMainWindow(parent),
       m_setup(setup),
       m_flow(flow),
       m_dimensions(dimensions),
-      m_ask(std::move(ask)) {
+      m_ask(std::move(ask)),
+      m_ask_answer(std::move(ask_answer)) {
     build_controls();
     build_menu();
     build_cells();
+    build_conflict_marks();
     connect_commands();
     m_flow.set_view(this);
     m_dimensions.set_accept_handler([this] { dimensions_accepted(); });
@@ -70,6 +72,9 @@ void Form1::connect_commands() {
             [this] { m_flow.confirm_composer(composer_shown()); });
     connect(m_cmd_finished, &QPushButton::clicked, this, [this] { m_flow.finish_player_guess(); });
     connect(action("mnu_stop"), &QAction::triggered, this, [this] { m_flow.stop_game(); });
+    connect(action("mnu_correct"), &QAction::triggered, this,
+            [this] { correct_answer(m_flow.answered()); });
+    connect(m_show_count, &QAction::toggled, this, &Form1::fit_status_panels);
     connect(action("mnu_exit"), &QAction::triggered, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);
     connect(action("mnu_dimensions"), &QAction::triggered, this, &Form1::open_dimensions);
@@ -158,6 +163,43 @@ bool Form1::ask_ok_cancel(std::string_view text, std::string_view title) {
     return m_ask(this, to_qstring(text), to_qstring(title));
 }
 
+void Form1::describe_answer(int row, std::string_view text) {
+    m_row_counts.at(row) = to_qstring(text);
+    describe_clue_block(row);
+}
+
+void Form1::mark_conflict(int row, std::string_view text) {
+    m_row_conflicts.at(row) = to_qstring(text);
+    m_conflict_marks.at(row)->setVisible(!text.empty());
+    m_conflict_marks.at(row)->setToolTip(m_row_conflicts.at(row));
+    describe_clue_block(row);
+}
+
+void Form1::describe_clue_block(int row) {
+    QStringList parts{m_row_counts.at(row), m_row_conflicts.at(row)};
+    parts.removeAll(QString());
+    const QString text = parts.join('\n');
+    for (int p = 0; p < kRowPitch; ++p) {
+        m_result[kRowPitch * row + p]->setToolTip(text);
+        m_result[kRowPitch * row + p]->setAccessibleDescription(text);
+    }
+}
+
+void Form1::show_count(std::string_view text) {
+    m_count_panel->set_status(to_qstring(text));
+}
+
+void Form1::correct_answer(int n) {
+    const int answered = m_flow.answered();
+    if (n < 1 || n > answered) {
+        return;
+    }
+    if (const auto corrected =
+            m_ask_answer(this, n, answered, m_setup.settings.code_length, m_flow.scores())) {
+        m_flow.correct_answer(corrected->guess, corrected->score);
+    }
+}
+
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     const auto target = m_drop_targets.constFind(watched);
     if (target == m_drop_targets.constEnd()) {
@@ -166,6 +208,13 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     // Plain variables, not a structured binding: older compilers cannot capture those.
     const CellArray array = target->first;
     const int index = target->second;
+    // A double-click takes a peg of the row in play back, or reopens a recorded answer.
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (!m_flow.take_back_peg(array, index) && array == CellArray::Result) {
+            correct_answer(index / kRowPitch + 1);
+        }
+        return true;
+    }
     return ColourPanel::handle_drop_event(
                event, [&] { return m_flow.accepts_drop(array, index); },
                [&](ColourValue colour) { return m_flow.drop_peg(array, index, colour); }) ||

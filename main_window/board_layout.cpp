@@ -68,6 +68,10 @@ void Form1::build_controls() {
     m_frm_beschikbaar = layout::frame(c, "frm_beschikbaar", "Pegs", {6060, 120, 705, 3675});
 
     m_status_panel = layout::status_bar(c, kDesignWidth, kDesignHeight);
+    m_count_panel = new StatusPanel(m_status_panel->parentWidget());
+    m_count_panel->setObjectName(QStringLiteral("StatusBar1_panel2"));
+    m_count_panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_count_panel->hide();
 
     m_cmd_assign->setEnabled(false);
     m_cmd_ok->setEnabled(false);
@@ -93,6 +97,10 @@ void Form1::build_menu() {
     };
     add(game, "mnu_new", "New game");
     add(game, "mnu_stop", "Stop the current game")->setEnabled(false);
+    add(game, "mnu_correct", "Correct an answer...")->setEnabled(false);
+    m_show_count = add(game, "mnu_count", "Show how many codes fit");
+    m_show_count->setCheckable(true);
+    game->addSeparator();
     add(game, "mnu_exit", "Exit");
     add(bar, "mnu_dimensions", "Game dimensions");
     add(bar, "mnu_help", "Help");
@@ -243,6 +251,7 @@ void Form1::apply_window_half() {
     set_client_size(window_width, window_height);
     const QFont status_font = comic_font(7, true);
     m_status_panel->set_designed_font(status_font);
+    m_count_panel->set_designed_font(status_font);
     m_dimensions.fit_status_bar(status_font);
 }
 
@@ -254,11 +263,37 @@ void Form1::set_client_size(int width_twips, int board_height_twips) {
     // The status bar stays docked at the bottom, across the whole width.
     twips::set_geometry(m_status_panel->parentWidget(),
                         {0, height_twips - kStatusBarHeight, width_twips, kStatusBarHeight});
-    layout::fit_status_panel(m_status_panel);
+    fit_status_panels();
     setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
     if (size() != before) {
         layout::centre_on_screen(this);
     }
+}
+
+// An outline around each row's clue block, shown while that answer is one to check.
+void Form1::build_conflict_marks() {
+    for (int r = 0; r < kMaxGuesses; ++r) {
+        auto* mark = place(new QFrame(m_frm_result), layout::indexed("frm_conflict", r),
+                           {60, 240 + kCellPitch * r, 3 * kClueSize + 60, 2 * kClueSize + 60});
+        mark->setFrameStyle(QFrame::Box | QFrame::Plain);
+        mark->setLineWidth(2);
+        QPalette red = mark->palette();
+        red.setColor(QPalette::WindowText, QColor(200, 0, 0));
+        mark->setPalette(red);
+        mark->lower();
+        mark->hide();
+        m_conflict_marks[r] = mark;
+    }
+}
+
+// The count panel, when it is on, takes the right-hand part of the status bar.
+void Form1::fit_status_panels() {
+    constexpr int kCountWidth = 1500;
+    QWidget* bar = m_status_panel->parentWidget();
+    const int count_width = m_show_count->isChecked() ? twips::to_pixels(kCountWidth) : 0;
+    m_status_panel->setGeometry(0, 0, bar->width() - count_width, bar->height());
+    m_count_panel->setGeometry(bar->width() - count_width, 0, count_width, bar->height());
+    m_count_panel->setVisible(m_show_count->isChecked());
 }
 
 void Form1::describe_cell(CellArray array, int index) {

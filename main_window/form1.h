@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "answer_dialog.h"
 #include "colour_panel.h"
 #include "dimensions_dialog.h"
 #include "game_flow.h"
@@ -35,7 +36,8 @@ class Form1 : public QMainWindow, public BoardView {
 
 public:
     Form1(GameSetup& setup, GameFlow& flow, DimensionsDialog& dimensions,
-          QuestionAsker ask = ask_with_message_box, QWidget* parent = nullptr);
+          QuestionAsker ask = ask_with_message_box, AnswerAsker ask_answer = ask_with_answer_dialog,
+          QWidget* parent = nullptr);
     ~Form1() override;
 
     // Both halves of applying the dialog's values.
@@ -57,6 +59,12 @@ public:
     void post_status_later(std::string_view text, int delay_ms) override;
     void cancel_status_later() override;
     bool ask_ok_cancel(std::string_view text, std::string_view title) override;
+    void describe_answer(int row, std::string_view text) override;
+    void mark_conflict(int row, std::string_view text) override;
+    void show_count(std::string_view text) override;
+
+    // Opens the correction of an answer, starting at guess n.
+    void correct_answer(int n);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,6 +81,9 @@ private:
     // The client area is at least as tall as the left column of controls needs.
     void set_client_size(int width_twips, int board_height_twips);
     void describe_cell(CellArray array, int index);
+    void build_conflict_marks();
+    void fit_status_panels();
+    void describe_clue_block(int row);
 
     // board_interaction.cpp
     void connect_commands();
@@ -87,6 +98,7 @@ private:
     GameFlow& m_flow;
     DimensionsDialog& m_dimensions;
     QuestionAsker m_ask;
+    AnswerAsker m_ask_answer;
 
     QWidget* m_client = nullptr;  // the client area under the menu bar
     int m_board_height = 0;       // twips: the client height that the board alone asks for
@@ -103,6 +115,11 @@ private:
     QGroupBox* m_frm_resultaattoekennen = nullptr;
     QGroupBox* m_frm_beschikbaar = nullptr;
     StatusPanel* m_status_panel = nullptr;  // in StatusBar1, its parent
+    StatusPanel* m_count_panel = nullptr;   // beside it, while the count is switched on
+    QAction* m_show_count = nullptr;
+    std::array<QFrame*, kMaxGuesses> m_conflict_marks{};
+    std::array<QString, kMaxGuesses> m_row_counts;
+    std::array<QString, kMaxGuesses> m_row_conflicts;
 
     std::array<ColourPanel*, kMaxCodeLength> m_code{};
     std::array<ColourPanel*, kBoardCells> m_guess{};

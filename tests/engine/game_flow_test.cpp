@@ -94,7 +94,8 @@ TEST_F(GameFlowTest, NewGameClearsTheBoardAndShowsTheFirstGuessInRowZero) {
                                             "enable frm_resultaattoekennen",
                                             "enable mnu_stop",
                                             "disable cmd_new",
-                                            "disable mnu_new"};
+                                            "disable mnu_new",
+                                            "disable mnu_correct"};
     EXPECT_EQ(view.log, expected);
     EXPECT_EQ(accepting(CellArray::Result), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_TRUE(accepting(CellArray::Guess).empty());
@@ -125,7 +126,8 @@ TEST_F(GameFlowTest, AnAnswerShortOfAWinAsksWhoComposes) {
                                             "later 2500 " + std::string(texts::kUseCombo),
                                             "enable lbl_next",
                                             "enable Combo1",
-                                            "enable cmd_ok"};
+                                            "enable cmd_ok",
+                                            "enable mnu_correct"};
     EXPECT_EQ(view.log, expected);
     EXPECT_TRUE(accepting(CellArray::Result).empty());
 

@@ -48,6 +48,10 @@ public:
         return answer_ok;
     }
 
+    void describe_answer(int row, std::string_view text) override { descriptions[row] = text; }
+    void mark_conflict(int row, std::string_view text) override { conflicts[row] = text; }
+    void show_count(std::string_view text) override { count = text; }
+
     bool is_enabled(const std::string& control) const {
         const auto it = enabled.find(control);
         return it != enabled.end() && it->second;
@@ -70,6 +74,9 @@ public:
     std::string pending;
     int delay = 0;
     bool answer_ok = true;
+    std::map<int, std::string> descriptions;  // by board row
+    std::map<int, std::string> conflicts;     // by board row; "" for unmarked
+    std::string count;
 };
 
 }  // namespace trevolin::testing

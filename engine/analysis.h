@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 Trevolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "computermind.h"
+
+// What the recorded answers say about the codes that are left: how many still fit, and which
+// answers cannot all be right.
+namespace trevolin {
+
+// Answers are numbered 1..count as guesses are; bit n-1 of an AnswerSet stands for answer n.
+using AnswerSet = std::uint32_t;
+
+// Element m: how many codes of the space fit every answer except exactly those in m. One pass
+// over the space answers every question below.
+std::vector<std::uint32_t> misfit_histogram(const SearchInput& input);
+
+// The codes that fit every answer outside `ignored`.
+std::uint64_t count_fitting(const std::vector<std::uint32_t>& histogram, AnswerSet ignored);
+
+// Element n-1: the codes that fit answers 1..n, for n = 1..count.
+std::vector<std::uint64_t> counts_up_to_each_answer(const SearchInput& input);
+
+struct Conflict {
+    int size = 0;                        // the fewest answers whose removal lets a code fit
+    std::vector<AnswerSet> sets;         // every set of that many answers that does
+    std::vector<std::uint64_t> fitting;  // the codes that fit without each set
+    AnswerSet members = 0;               // the answers in some such set
+};
+
+// The smallest sets of answers that cannot all be right; size 0 when some code fits them all.
+Conflict smallest_conflict(const SearchInput& input);
+
+// "Check the answer to guess 3 (5 codes fit without it)", and so on for every set.
+std::string describe_conflict(const Conflict& conflict);
+
+// "12 codes fit the answers up to here".
+std::string describe_count(std::uint64_t codes);
+// "12 codes fit", for the count panel.
+std::string describe_remaining(std::uint64_t codes);
+
+}  // namespace trevolin
