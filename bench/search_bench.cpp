@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis.h"
 #include "computermind.h"
 #include "plain_search.h"
 
@@ -108,6 +109,28 @@ void heaviest_search_engine(benchmark::State& state) {
 BENCHMARK(heaviest_search_plain)->Name("Plain/heaviest_search_6x8")->Unit(benchmark::kMillisecond);
 BENCHMARK(heaviest_search_engine)
     ->Name("Engine/heaviest_search_6x8")
+    ->Unit(benchmark::kMillisecond);
+
+// The analysis of the same seven answers: how many codes fit the answers up to each, and the
+// smallest set of answers that cannot all be right.
+void count_fitting_codes(benchmark::State& state) {
+    HeaviestSearch search;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(counts_up_to_each_answer(search.input));
+    }
+}
+void smallest_conflict_search(benchmark::State& state) {
+    HeaviestSearch search;
+    int size = 0;
+    for (auto _ : state) {
+        size = smallest_conflict(search.input).size;
+        benchmark::DoNotOptimize(size);
+    }
+    state.counters["conflict_size"] = size;
+}
+BENCHMARK(count_fitting_codes)->Name("Analysis/count_6x8_7_answers")->Unit(benchmark::kMillisecond);
+BENCHMARK(smallest_conflict_search)
+    ->Name("Analysis/conflict_6x8_7_answers")
     ->Unit(benchmark::kMillisecond);
 
 // Case 3: every secret of 4 positions and 6 colours from the first guess 1 1 2 2.

@@ -12,7 +12,7 @@
 namespace trevolin {
 
 std::optional<CorrectedAnswer> ask_with_answer_dialog(QWidget* parent, int guess, int answered,
-                                                      int length, const Scores& scores) {
+                                                      int length, Scores scores) {
     AnswerDialog dialog(guess, answered, length, scores, parent);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
@@ -20,8 +20,7 @@ std::optional<CorrectedAnswer> ask_with_answer_dialog(QWidget* parent, int guess
     return dialog.answer();
 }
 
-AnswerDialog::AnswerDialog(int guess, int answered, int length, const Scores& scores,
-                           QWidget* parent)
+AnswerDialog::AnswerDialog(int guess, int answered, int length, Scores scores, QWidget* parent)
     : QDialog(parent),
       m_length(length),
       m_scores(scores),

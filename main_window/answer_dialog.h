@@ -23,17 +23,16 @@ struct CorrectedAnswer {
 // Asks which recorded answer to correct, starting at `guess`, and its right pegs; nothing when
 // the user cancels. Tests hand in their own.
 using AnswerAsker = std::function<std::optional<CorrectedAnswer>(
-    QWidget* parent, int guess, int answered, int length, const Scores& scores)>;
+    QWidget* parent, int guess, int answered, int length, Scores scores)>;
 std::optional<CorrectedAnswer> ask_with_answer_dialog(QWidget* parent, int guess, int answered,
-                                                      int length, const Scores& scores);
+                                                      int length, Scores scores);
 
 // The modal dialog "Correct an answer": a guess number and its black and white pegs.
 class AnswerDialog : public QDialog {
     Q_OBJECT
 
 public:
-    AnswerDialog(int guess, int answered, int length, const Scores& scores,
-                 QWidget* parent = nullptr);
+    AnswerDialog(int guess, int answered, int length, Scores scores, QWidget* parent = nullptr);
 
     CorrectedAnswer answer() const;
 

@@ -404,3 +404,137 @@ TEST_F(GameFlowTest, RandomCallOrdersKeepTheRecordsInBounds) {
 
 }  // namespace
 }  // namespace trevolin
+
+namespace trevolin {
+namespace {
+
+// The flow's own fixture, with the answers entered as strings of clue pegs.
+class CorrectionTest : public GameFlowTest {};
+
+TEST_F(CorrectionTest, APegTakenBackEmptiesItsCellOnlyInTheRowInPlay) {
+    flow.new_game();
+    view.paint_cell(CellArray::Result, 1, kBlack);
+    EXPECT_TRUE(flow.take_back_peg(CellArray::Result, 1));
+    EXPECT_EQ(view.cell_colour(CellArray::Result, 1), kEmptyColour);
+    EXPECT_FALSE(flow.take_back_peg(CellArray::Result, 1));  // empty already
+    EXPECT_FALSE(flow.take_back_peg(CellArray::Guess, 0));   // a played guess stays
+    answer("B...");
+    flow.confirm_composer("Player");
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_TRUE(flow.drop_peg(CellArray::Guess, 6 + p, colour_of(setup, 2)));
+    }
+    EXPECT_TRUE(view.is_enabled("cmd_finished"));
+    EXPECT_TRUE(flow.take_back_peg(CellArray::Guess, 7));
+    EXPECT_FALSE(view.is_enabled("cmd_finished"));
+    EXPECT_EQ(view.status, texts::kComposeGuess);
+    EXPECT_FALSE(flow.take_back_peg(CellArray::Result, 0));  // a recorded answer stays
+}
+
+// Every proposal after a correction fits every answer as corrected, and the records stay
+// within the board with an answer for every guess but the one being answered.
+TEST_F(CorrectionTest, ProposalsAfterACorrectionFitTheCorrectedAnswers) {
+    std::mt19937 random(5);
+    for (int game = 0; game < 60; ++game) {
+        flow.stop_game();
+        flow.new_game();
+        const Code secret = random_code(4, 6);
+        while (flow.state() != GameState::Idle && flow.guess_count() < 6) {
+            const Score right = score_guess(flow.history()[flow.guess_count()], secret, 4);
+            std::string clues;
+            for (int b = 0; b < right / 10; ++b)
+                clues += 'B';
+            for (int w = 0; w < right % 10; ++w)
+                clues += 'W';
+            // Now and then a wrong answer, mended later.
+            answer(random() % 4 == 0 ? std::string("W")
+                                     : clues + std::string(4 - clues.size(), '.'));
+            if (flow.state() != GameState::ChoosingComposer) {
+                break;
+            }
+            for (int n = 1; n <= flow.answered(); ++n) {
+                const Score fixed = score_guess(flow.history()[n], secret, 4);
+                if (flow.scores()[n] != fixed) {
+                    ASSERT_TRUE(flow.correct_answer(n, fixed));
+                }
+            }
+            if (flow.state() != GameState::ChoosingComposer) {
+                break;
+            }
+            flow.confirm_composer("Computer");
+            ASSERT_EQ(flow.state(), GameState::AwaitingClues) << "game " << game;
+            const int latest = flow.guess_count();
+            for (int n = 1; n < latest; ++n) {
+                EXPECT_EQ(score_guess(flow.history()[n], flow.history()[latest], 4),
+                          flow.scores()[n]);
+            }
+            EXPECT_LE(flow.guess_count(), 6);
+        }
+    }
+}
+
+TEST_F(CorrectionTest, ImpossibleAnswersAndGuessesWithoutOneAreRefused) {
+    flow.new_game();
+    EXPECT_FALSE(flow.correct_answer(1, 10));  // not recorded yet
+    answer("B...");
+    for (const Score impossible : {Score{31}, Score{23}, Score{5}}) {
+        EXPECT_FALSE(flow.correct_answer(1, impossible)) << int(impossible);
+    }
+    EXPECT_FALSE(flow.correct_answer(0, 10));
+    EXPECT_FALSE(flow.correct_answer(2, 10));
+    EXPECT_EQ(flow.scores()[1], 10);
+    EXPECT_TRUE(flow.correct_answer(1, 22));
+    EXPECT_EQ(flow.scores()[1], 22);
+    EXPECT_EQ(view.cell_colour(CellArray::Result, 0), kBlack);
+    EXPECT_EQ(view.cell_colour(CellArray::Result, 2), kWhite);
+    EXPECT_EQ(view.cell_colour(CellArray::Result, 3), kWhite);
+    EXPECT_EQ(view.status, texts::kAnswerCorrected);
+}
+
+// All black means the game was won with that guess: the later guesses were never played.
+TEST_F(CorrectionTest, ACorrectionToAllBlackWinsWithThatGuess) {
+    flow.new_game();
+    answer("W...");
+    flow.confirm_composer("Computer");
+    answer("....");
+    flow.confirm_composer("Player");
+    ASSERT_TRUE(flow.correct_answer(1, 40));
+    EXPECT_EQ(flow.state(), GameState::Idle);
+    EXPECT_EQ(flow.guess_count(), 1);
+    EXPECT_EQ(view.status, texts::kWon);
+    EXPECT_EQ(view.cell_colour(CellArray::Code, 0), colour_of(setup, 1));
+    EXPECT_EQ(view.cell_colour(CellArray::Guess, 6), kEmptyColour);
+    EXPECT_TRUE(view.is_enabled("cmd_new"));
+    EXPECT_FALSE(view.is_enabled("mnu_correct"));
+    EXPECT_TRUE(flow.accepts_drop(CellArray::Guess, 12) == false);
+}
+
+TEST_F(CorrectionTest, ACorrectionAfterADrySearchLetsComputerMindGoOn) {
+    // 1 2 3 4 answered with three blacks, then with nothing: no code fits.
+    flow.new_game();
+    answer("BBB.");
+    flow.confirm_composer("Player");
+    for (int p = 0; p < 4; ++p) {
+        flow.drop_peg(CellArray::Guess, 6 + p, colour_of(setup, p + 1));
+    }
+    flow.finish_player_guess();
+    answer("....");
+    view.combo = "Computer";
+    flow.confirm_composer("Computer");
+    ASSERT_EQ(view.status, texts::kNoCombinations);
+    EXPECT_FALSE(view.conflicts[0].empty());
+    EXPECT_FALSE(view.conflicts[1].empty());
+    EXPECT_NE(view.conflicts[0].find("guess 2"), std::string::npos);
+
+    ASSERT_TRUE(flow.correct_answer(2, 30));
+    EXPECT_TRUE(view.conflicts[0].empty());
+    EXPECT_TRUE(view.is_enabled("cmd_ok"));
+    EXPECT_FALSE(view.is_enabled("cmd_new"));
+    flow.confirm_composer("Computer");
+    EXPECT_EQ(flow.state(), GameState::AwaitingClues);
+    EXPECT_EQ(flow.guess_count(), 3);
+    EXPECT_EQ(view.descriptions[0].find("codes fit the answers up to here") != std::string::npos,
+              true);
+}
+
+}  // namespace
+}  // namespace trevolin

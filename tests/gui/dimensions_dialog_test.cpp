@@ -263,21 +263,7 @@ void DimensionsDialogTest::ok_with_the_largest_dimensions_lays_out_the_largest_b
 void DimensionsDialogTest::ok_ends_a_game_left_open_by_a_dry_search() {
     Windows w;
     w.window.show();
-    // 1 2 3 4 answered with four blacks, then the same guess with nothing: no code fits.
-    w.click("cmd_new");
-    for (int p = 0; p < 3; ++p) {
-        drop_on(w.main(layout::indexed("lbl_result", p)), kBlack);
-    }
-    w.click("cmd_assign");
-    w.choose("Player");
-    w.click("cmd_ok");
-    for (int p = 0; p < 4; ++p) {
-        drop_on(w.main(layout::indexed("lbl_guess", 6 + p)), colour_of(w.setup, p + 1));
-    }
-    w.click("cmd_finished");
-    w.click("cmd_assign");
-    w.choose("Computer");
-    w.click("cmd_ok");
+    w.play_to_a_dry_search();
     QCOMPARE(w.window.status_text(), text(texts::kNoCombinations));
     QVERIFY(w.action("mnu_dimensions")->isEnabled());
     QVERIFY(w.main("Combo1")->isEnabled());

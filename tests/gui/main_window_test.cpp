@@ -7,6 +7,11 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <QDialogButtonBox>
+#include <QSpinBox>
+
+#include "analysis.h"
+#include "answer_dialog.h"
 #include "layout_helpers.h"
 #include "texts.h"
 #include "twips.h"
@@ -61,6 +66,11 @@ private slots:
     void exit_and_the_close_box_end_the_program_data();
     void exit_and_the_close_box_end_the_program();
     void cells_say_what_and_where_they_are();
+    void a_double_click_takes_a_peg_back_in_the_row_in_play();
+    void an_answer_is_corrected_from_the_menu_or_its_row();
+    void the_real_correction_dialog_refuses_impossible_answers();
+    void a_dry_search_marks_the_answers_to_check_until_new_game();
+    void the_count_panel_is_off_until_switched_on();
     void empty_and_start_up_cells_look_alike_but_only_one_is_empty();
 };
 
@@ -483,6 +493,121 @@ void MainWindowTest::empty_and_start_up_cells_look_alike_but_only_one_is_empty()
     QCOMPARE(ColourPanel::to_qcolor(kButtonFace, palette), palette.color(QPalette::Button));
     QCOMPARE(ColourPanel::to_qcolor(0x000080FF, palette), QColor(255, 128, 0));
     QCOMPARE(ColourPanel::from_qcolor(QColor(255, 128, 0)), 0x000080FFu);
+}
+
+void MainWindowTest::a_double_click_takes_a_peg_back_in_the_row_in_play() {
+    Windows w;
+    w.window.show();
+    w.click("cmd_new");
+    drop_on(w.main("lbl_result_2"), kBlack);
+    QTest::mouseDClick(w.main("lbl_result_2"), Qt::LeftButton);
+    QCOMPARE(w.colour("lbl_result_2"), kEmptyColour);
+    w.click("cmd_assign");
+    QCOMPARE(w.flow.scores()[1], 0);
+    w.choose("Player");
+    w.click("cmd_ok");
+    for (int p = 0; p < 4; ++p) {
+        drop_on(w.main(layout::indexed("lbl_guess", 6 + p)), colour_of(w.setup, 3));
+    }
+    QVERIFY(w.main("cmd_finished")->isEnabled());
+    QTest::mouseDClick(w.main("lbl_guess_8"), Qt::LeftButton);
+    QCOMPARE(w.colour("lbl_guess_8"), kEmptyColour);
+    QVERIFY(!w.main("cmd_finished")->isEnabled());
+    QTest::mouseDClick(w.main("lbl_guess_0"), Qt::LeftButton);  // a played guess stays
+    QCOMPARE(w.colour("lbl_guess_0"), colour_of(w.setup, 1));
+}
+
+void MainWindowTest::an_answer_is_corrected_from_the_menu_or_its_row() {
+    Windows w;
+    w.window.show();
+    QVERIFY(!w.action("mnu_correct")->isEnabled());
+    w.click("cmd_new");
+    QVERIFY(!w.action("mnu_correct")->isEnabled());
+    drop_on(w.main("lbl_result_0"), kWhite);
+    w.click("cmd_assign");
+    QVERIFY(w.action("mnu_correct")->isEnabled());
+
+    w.action("mnu_correct")->trigger();  // cancelled
+    QCOMPARE(w.corrections_offered, std::vector<int>{1});
+    QCOMPARE(w.flow.scores()[1], 1);
+    w.correction = CorrectedAnswer{1, 20};
+    QTest::mouseDClick(w.main("lbl_result_3"), Qt::LeftButton);
+    QCOMPARE(w.corrections_offered.back(), 1);
+    QCOMPARE(w.flow.scores()[1], 20);
+    QCOMPARE(w.colour("lbl_result_1"), kBlack);
+    QCOMPARE(w.colour("lbl_result_2"), kEmptyColour);
+    QCOMPARE(w.window.status_text(), text(texts::kAnswerCorrected));
+    QVERIFY(
+        w.main("lbl_result_0")->toolTip().contains(QStringLiteral("fit the answers up to here")));
+    QCOMPARE(w.main("lbl_result_0")->accessibleDescription(), w.main("lbl_result_0")->toolTip());
+
+    w.answer_ok = true;
+    w.action("mnu_stop")->trigger();
+    QVERIFY(!w.action("mnu_correct")->isEnabled());
+    QVERIFY(w.main("lbl_result_0")->toolTip().isEmpty());
+}
+
+void MainWindowTest::the_real_correction_dialog_refuses_impossible_answers() {
+    Scores scores{};
+    scores[2] = 12;
+    QString refused;
+    answer_modal<AnswerDialog>([&](AnswerDialog* dialog) {
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        QCOMPARE(dialog->findChild<QSpinBox*>("answer_guess")->value(), 2);
+        QCOMPARE(dialog->findChild<QSpinBox*>("answer_blacks")->value(), 1);
+        QCOMPARE(dialog->findChild<QSpinBox*>("answer_whites")->value(), 2);
+        dialog->findChild<QSpinBox*>("answer_blacks")->setValue(3);
+        dialog->findChild<QSpinBox*>("answer_whites")->setValue(1);  // impossible
+        if (!buttons->button(QDialogButtonBox::Ok)->isEnabled()) {
+            refused = QStringLiteral("refused");
+        }
+        dialog->findChild<QSpinBox*>("answer_whites")->setValue(0);
+        buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    const auto answer = ask_with_answer_dialog(nullptr, 2, 3, 4, scores);
+    QCOMPARE(refused, QStringLiteral("refused"));
+    QVERIFY(answer.has_value());
+    QCOMPARE(answer->guess, 2);
+    QCOMPARE(answer->score, Score{30});
+
+    answer_modal<AnswerDialog>([](AnswerDialog* dialog) { dialog->reject(); });
+    QVERIFY(!ask_with_answer_dialog(nullptr, 1, 3, 4, scores).has_value());
+}
+
+void MainWindowTest::a_dry_search_marks_the_answers_to_check_until_new_game() {
+    Windows w;
+    w.window.show();
+    w.play_to_a_dry_search();
+    QCOMPARE(w.window.status_text(), text(texts::kNoCombinations));
+    for (const char* mark : {"frm_conflict_0", "frm_conflict_1"}) {
+        QVERIFY(w.main(mark)->isVisible());
+        QVERIFY(w.main(mark)->toolTip().contains(QStringLiteral("cannot all be right")));
+    }
+    QVERIFY(w.main("lbl_result_6")->toolTip().contains(QStringLiteral("guess 2")));
+    QVERIFY(!w.main("frm_conflict_2")->isVisible());
+    w.click("cmd_new");
+    QVERIFY(!w.main("frm_conflict_0")->isVisible());
+}
+
+void MainWindowTest::the_count_panel_is_off_until_switched_on() {
+    Windows w;
+    w.window.show();
+    QVERIFY(!w.action("mnu_count")->isChecked());
+    QVERIFY(!w.main("StatusBar1_panel2")->isVisible());
+    QCOMPARE(w.main("StatusBar1_panel1")->width(), w.main("StatusBar1")->width());
+    w.click("cmd_new");
+    w.action("mnu_count")->trigger();
+    QVERIFY(w.main("StatusBar1_panel2")->isVisible());
+    QCOMPARE(w.main<QLabel>("StatusBar1_panel2")->text(), QStringLiteral("1296 codes fit"));
+    QVERIFY(w.main("StatusBar1_panel1")->geometry().right() <
+            w.main("StatusBar1_panel2")->geometry().left());
+    drop_on(w.main("lbl_result_0"), kBlack);
+    w.click("cmd_assign");
+    QCOMPARE(w.main<QLabel>("StatusBar1_panel2")->text(),
+             QString::fromStdString(describe_remaining(
+                 counts_up_to_each_answer({4, 6, 1, &w.flow.history(), &w.flow.scores()})[0])));
+    w.action("mnu_count")->trigger();
+    QVERIFY(!w.main("StatusBar1_panel2")->isVisible());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -28,17 +28,29 @@ constexpr int kActions = 12000;
 
 QSet<QString> program_texts() {
     QSet<QString> all{QString()};
-    for (std::string_view t : {texts::kWelcome,           texts::kClickNewGame,
-                               texts::kFirstGuess,        texts::kCopyGuess,
-                               texts::kCopyOwnGuess,      texts::kWon,
-                               texts::kWhoComposes,       texts::kUseCombo,
-                               texts::kChooseAndOk,       texts::kComposeGuess,
-                               texts::kThinking,          texts::kNoCombinations,
-                               texts::kSeeHelp,           texts::kComputerGuess,
-                               texts::kOwnGuess,          texts::kAbandoned,
-                               texts::kGuessDone,         texts::kCluesDone,
-                               dialog_texts::kColoursTab, dialog_texts::kBoardTab,
-                               dialog_texts::kDragHint,   dialog_texts::kRightClickHint,
+    for (std::string_view t : {texts::kWelcome,
+                               texts::kClickNewGame,
+                               texts::kFirstGuess,
+                               texts::kCopyGuess,
+                               texts::kCopyOwnGuess,
+                               texts::kWon,
+                               texts::kWhoComposes,
+                               texts::kUseCombo,
+                               texts::kChooseAndOk,
+                               texts::kComposeGuess,
+                               texts::kThinking,
+                               texts::kNoCombinations,
+                               texts::kSeeHelp,
+                               texts::kComputerGuess,
+                               texts::kOwnGuess,
+                               texts::kAbandoned,
+                               texts::kGuessDone,
+                               texts::kCluesDone,
+                               texts::kAnswerCorrected,
+                               dialog_texts::kColoursTab,
+                               dialog_texts::kBoardTab,
+                               dialog_texts::kDragHint,
+                               dialog_texts::kRightClickHint,
                                dialog_texts::kDuplicate}) {
         all << text(t);
     }
@@ -102,6 +114,17 @@ public:
         // While the dialog is open the palette may run ahead of the hidden board, until OK.
         if (const QString wrong = board_colours_wrong(); w.window.isVisible() && !wrong.isEmpty()) {
             return wrong;
+        }
+        if (w.action("mnu_correct")->isEnabled() != (w.flow.answered() > 0)) {
+            return QStringLiteral("Correct an answer is offered wrongly");
+        }
+        if (w.main("StatusBar1_panel2")->isVisibleTo(&w.window) !=
+            w.action("mnu_count")->isChecked()) {
+            return QStringLiteral("the count panel does not follow its menu item");
+        }
+        if (w.flow.answered() > 0 &&
+            !w.main(layout::indexed("lbl_result", 0))->toolTip().contains(QStringLiteral("fit"))) {
+            return QStringLiteral("an answered row does not say how many codes fit");
         }
         if (w.window.isVisible() == w.dialog.isVisible()) {
             return QStringLiteral("%1 windows visible").arg(w.window.isVisible() ? 2 : 0);
@@ -200,6 +223,16 @@ private:
             w.main("frm_resultaattoekennen")->isEnabled()) {
             choices.emplace_back(12, [this] { drop_a_peg(); });
         }
+        if (!accepting_cells().empty()) {
+            choices.emplace_back(4, [this] { take_a_peg_back(); });
+        }
+        if (w.action("mnu_correct")->isEnabled()) {
+            choices.emplace_back(2, [this] { correct_an_answer(); });
+        }
+        choices.emplace_back(1, [this] {
+            m_last = QStringLiteral("mnu_count");
+            m_windows->action("mnu_count")->trigger();
+        });
         for (const char* name : {"mnu_new", "mnu_stop", "mnu_dimensions", "mnu_help"}) {
             if (w.action(name)->isEnabled()) {
                 choices.emplace_back(1, [this, name] { trigger_menu(name); });
@@ -272,6 +305,59 @@ private:
                 : layout::indexed(on_guess ? "lbl_guess" : "lbl_result", pick(kBoardCells));
         m_last = QStringLiteral("drop %1 on %2").arg(colour, 0, 16).arg(target);
         drop_on(w.main(target), colour);
+    }
+
+    std::vector<QString> accepting_cells() const {
+        std::vector<QString> cells;
+        for (CellArray array : {CellArray::Guess, CellArray::Result}) {
+            for (int i = 0; i < kBoardCells; ++i) {
+                if (m_windows->flow.accepts_drop(array, i)) {
+                    cells.push_back(
+                        layout::indexed(array == CellArray::Guess ? "lbl_guess" : "lbl_result", i));
+                }
+            }
+        }
+        return cells;
+    }
+
+    void take_a_peg_back() {
+        const std::vector<QString> cells = accepting_cells();
+        const QString target = cells[pick(static_cast<int>(cells.size()))];
+        m_last = QStringLiteral("double-click %1").arg(target);
+        QTest::mouseDClick(m_windows->main(target), Qt::LeftButton);
+    }
+
+    // Through the menu or a double-click on the row; the right answer or any possible one, or
+    // the question cancelled.
+    void correct_an_answer() {
+        Windows& w = *m_windows;
+        const int n = 1 + pick(w.flow.answered());
+        const int length = w.setup.settings.code_length;
+        const int blacks = pick(length + 1);
+        int whites = pick(length - blacks + 1);
+        if (blacks == length - 1 && whites == 1) {
+            whites = 0;
+        }
+        const bool cancel = pick(5) == 0;
+        w.correction = cancel ? std::nullopt
+                              : std::optional<CorrectedAnswer>(
+                                    CorrectedAnswer{n, static_cast<Score>(10 * blacks + whites)});
+        m_last = QStringLiteral("correct answer %1 to %2%3")
+                     .arg(n)
+                     .arg(10 * blacks + whites)
+                     .arg(cancel ? " (cancelled)" : "");
+        const std::size_t offered = w.corrections_offered.size();
+        if (pick(2) == 0) {
+            w.action("mnu_correct")->trigger();
+        } else {
+            QTest::mouseDClick(w.main(layout::indexed("lbl_result", kRowPitch * (n - 1))),
+                               Qt::LeftButton);
+        }
+        if (w.corrections_offered.size() != offered + 1) {
+            QFAIL("the correction was not offered");
+        }
+        // Proposals made before a correction were made under the old answers.
+        m_computer_guesses.clear();
     }
 
     void trigger_menu(const char* name) {

@@ -127,7 +127,7 @@ QStringList main_window_texts() {
           texts::kCopyOwnGuess, texts::kWon, texts::kWhoComposes, texts::kUseCombo,
           texts::kChooseAndOk, texts::kComposeGuess, texts::kThinking, texts::kNoCombinations,
           texts::kSeeHelp, texts::kComputerGuess, texts::kOwnGuess, texts::kAbandoned,
-          texts::kGuessDone, texts::kCluesDone}) {
+          texts::kGuessDone, texts::kCluesDone, texts::kAnswerCorrected}) {
         all << text(t);
     }
     all << text(texts::kLostBefore) + QStringLiteral("8") + text(texts::kLostAfter);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -19,6 +20,8 @@
 #include "game_flow.h"
 
 namespace trevolin::testing {
+
+void drop_on(QWidget* target, ColourValue colour);
 
 // The real windows, wired as the program wires them, with the modal questions answered by the
 // test and a first guess it chooses.
@@ -47,9 +50,16 @@ struct Windows {
                      return answer;
                  },
                  [this](QWidget*, const QString& text, const QString&) { informed << text; }};
-    Form1 window{setup, flow, dialog, [this](QWidget*, const QString&, const QString&) {
+    std::optional<CorrectedAnswer> correction;  // the next answer to the correction question
+    std::vector<int> corrections_offered;       // the guess each question started at
+    Form1 window{setup, flow, dialog,
+                 [this](QWidget*, const QString&, const QString&) {
                      ++questions;
                      return answer_ok;
+                 },
+                 [this](QWidget*, int guess, int, int, Scores) {
+                     corrections_offered.push_back(guess);
+                     return std::exchange(correction, std::nullopt);
                  }};
 
     template <typename T = QWidget>
@@ -70,6 +80,25 @@ struct Windows {
     }
     std::string composer_text() const { return window.composer_shown(); }
     ColourValue colour(const QString& cell) const { return main<ColourPanel>(cell)->colour(); }
+
+    // 1 2 3 4 answered with three blacks, then the same guess with nothing: no code fits, and
+    // ComputerMind's search finds nothing.
+    void play_to_a_dry_search() const {
+        click("cmd_new");
+        for (int p = 0; p < 3; ++p) {
+            drop_on(main(QStringLiteral("lbl_result_%1").arg(p)), kBlack);
+        }
+        click("cmd_assign");
+        choose("Player");
+        click("cmd_ok");
+        for (int p = 0; p < 4; ++p) {
+            drop_on(main(QStringLiteral("lbl_guess_%1").arg(6 + p)), colour_of(setup, p + 1));
+        }
+        click("cmd_finished");
+        click("cmd_assign");
+        choose("Computer");
+        click("cmd_ok");
+    }
 };
 
 // Delivers a drop of `colour` the way a drag from one of the program's cells would, whether or
