@@ -278,6 +278,9 @@ void DimensionsDialogTest::ok_ends_a_game_left_open_by_a_dry_search() {
     QVERIFY(!w.main("lbl_next")->isEnabled());
     QVERIFY(w.main("cmd_new")->isEnabled());
     QCOMPARE(w.colour("lbl_guess_6"), kEmptyColour);
+    // The marks of the conflicting answers and their correction go with the game.
+    QVERIFY(!w.main("frm_conflict_0")->isVisibleTo(&w.window));
+    QVERIFY(!w.action("mnu_correct")->isEnabled());
     w.choose("Computer");
     w.click("cmd_ok");
     QCOMPARE(w.flow.guess_count(), 0);
