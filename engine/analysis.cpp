@@ -57,6 +57,14 @@ std::vector<std::uint32_t> misfit_histogram(const SearchInput& input) {
         answers.push_back({pack((*input.history)[n], length), (*input.scores)[n]});
     }
     std::vector<std::uint32_t> histogram(std::size_t{1} << count, 0);
+    if (count == 0) {
+        // Every code fits no answer at all: the size of the space, without walking it.
+        histogram[0] = 1;
+        for (int p = 0; p < length; ++p) {
+            histogram[0] *= static_cast<std::uint32_t>(input.colours);
+        }
+        return histogram;
+    }
     Code digits{};
     for (int p = 0; p < length; ++p) {
         digits[p] = 1;
@@ -91,10 +99,14 @@ std::uint64_t count_fitting(const std::vector<std::uint32_t>& histogram, AnswerS
 }
 
 std::vector<std::uint64_t> counts_up_to_each_answer(const SearchInput& input) {
-    const std::vector<std::uint32_t> histogram = misfit_histogram(input);
-    const AnswerSet all = (AnswerSet{1} << input.guess_count) - 1;
+    return counts_up_to_each_answer(misfit_histogram(input), input.guess_count);
+}
+
+std::vector<std::uint64_t> counts_up_to_each_answer(const std::vector<std::uint32_t>& histogram,
+                                                    int count) {
+    const AnswerSet all = (AnswerSet{1} << count) - 1;
     std::vector<std::uint64_t> counts;
-    for (int n = 1; n <= input.guess_count; ++n) {
+    for (int n = 1; n <= count; ++n) {
         const AnswerSet later = all & ~((AnswerSet{1} << n) - 1);
         counts.push_back(count_fitting(histogram, later));
     }
@@ -102,10 +114,13 @@ std::vector<std::uint64_t> counts_up_to_each_answer(const SearchInput& input) {
 }
 
 Conflict smallest_conflict(const SearchInput& input) {
-    const std::vector<std::uint32_t> histogram = misfit_histogram(input);
-    const AnswerSet all = (AnswerSet{1} << input.guess_count) - 1;
+    return smallest_conflict(misfit_histogram(input), input.guess_count);
+}
+
+Conflict smallest_conflict(const std::vector<std::uint32_t>& histogram, int count) {
+    const AnswerSet all = (AnswerSet{1} << count) - 1;
     Conflict conflict;
-    for (int size = 0; size <= input.guess_count; ++size) {
+    for (int size = 0; size <= count; ++size) {
         for (AnswerSet set = 0; set <= all; ++set) {
             if (std::popcount(set) != size) {
                 continue;

@@ -24,6 +24,8 @@ std::uint64_t count_fitting(const std::vector<std::uint32_t>& histogram, AnswerS
 
 // Element n-1: the codes that fit answers 1..n, for n = 1..count.
 std::vector<std::uint64_t> counts_up_to_each_answer(const SearchInput& input);
+std::vector<std::uint64_t> counts_up_to_each_answer(const std::vector<std::uint32_t>& histogram,
+                                                    int count);
 
 struct Conflict {
     int size = 0;                        // the fewest answers whose removal lets a code fit
@@ -34,6 +36,7 @@ struct Conflict {
 
 // The smallest sets of answers that cannot all be right; size 0 when some code fits them all.
 Conflict smallest_conflict(const SearchInput& input);
+Conflict smallest_conflict(const std::vector<std::uint32_t>& histogram, int count);
 
 // "Check the answer to guess 3 (5 codes fit without it)", and so on for every set.
 std::string describe_conflict(const Conflict& conflict);

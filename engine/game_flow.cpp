@@ -64,7 +64,7 @@ void GameFlow::new_game() {
     show_guess_row(guess, 0);
     m_history[1] = guess;
     m_guess_count = 1;
-    clear_analysis();
+    clear_conflict_marks();
     answers_changed(0);
 
     m_view->show_status(texts::kFirstGuess);
@@ -108,12 +108,7 @@ void GameFlow::assign_clues() {
     answers_changed(m_guess_count);
 
     if (score == winning_score(length())) {
-        m_view->show_status(texts::kWon);
-        end_game();
-        for (int p = 0; p < length(); ++p) {
-            m_view->paint_cell(CellArray::Code, p,
-                               m_view->cell_colour(CellArray::Guess, kRowPitch * row + p));
-        }
+        declare_won(row);
         m_state = GameState::Idle;
     } else if (m_guess_count == m_setup.settings.guess_limit) {
         std::string lost(texts::kLostBefore);
@@ -139,6 +134,16 @@ void GameFlow::assign_clues() {
 }
 
 // The controls shared by a win, a loss and a search that found nothing.
+// The win of a game with the guess in `row`: the secret code shows that guess.
+void GameFlow::declare_won(int row) {
+    m_view->show_status(texts::kWon);
+    end_game();
+    for (int p = 0; p < length(); ++p) {
+        m_view->paint_cell(CellArray::Code, p,
+                           m_view->cell_colour(CellArray::Guess, kRowPitch * row + p));
+    }
+}
+
 void GameFlow::end_game() {
     disable("cmd_ok");
     enable("cmd_new");
@@ -301,11 +306,14 @@ bool GameFlow::accepts_drop(CellArray array, int index) const {
     return index >= first && index < first + length();
 }
 
+// Only a clue peg answers and only a colour in play composes, whatever is dragged in.
+bool GameFlow::peg_fits(CellArray array, ColourValue colour) const {
+    return array == CellArray::Result ? (colour == kBlack || colour == kWhite)
+                                      : number_of(m_setup, colour).has_value();
+}
+
 bool GameFlow::drop_peg(CellArray array, int index, ColourValue colour) {
-    // Only a clue peg answers and only a colour in play composes, whatever is dragged in.
-    const bool fits_cell = array == CellArray::Result ? (colour == kBlack || colour == kWhite)
-                                                      : number_of(m_setup, colour).has_value();
-    if (!fits_cell || !accepts_drop(array, index)) {
+    if (!peg_fits(array, colour) || !accepts_drop(array, index)) {
         return false;
     }
     m_view->paint_cell(array, index, colour);
@@ -319,13 +327,7 @@ bool GameFlow::drop_peg(CellArray array, int index, ColourValue colour) {
 }
 
 bool GameFlow::take_back_peg(CellArray array, int index) {
-    if (!accepts_drop(array, index)) {
-        return false;
-    }
-    const ColourValue colour = m_view->cell_colour(array, index);
-    const bool holds_peg = array == CellArray::Result ? (colour == kBlack || colour == kWhite)
-                                                      : number_of(m_setup, colour).has_value();
-    if (!holds_peg) {
+    if (!accepts_drop(array, index) || !peg_fits(array, m_view->cell_colour(array, index))) {
         return false;
     }
     m_view->paint_cell(array, index, kEmptyColour);
@@ -352,20 +354,14 @@ int GameFlow::answered() const {
 }
 
 bool GameFlow::correct_answer(int n, Score score) {
-    const int blacks = score / kBlackPeg;
-    const int whites = score % kBlackPeg;
-    // All but one in place leaves no peg that could be a right colour in a wrong place.
-    const bool possible = blacks + whites <= length() && !(blacks == length() - 1 && whites == 1);
-    if (n < 1 || n > answered() || !possible) {
+    if (n < 1 || n > answered() || !is_possible_score(score, length())) {
         return false;
     }
     m_scores[n] = score;
     paint_answer(n);
     // The resume point was found under the old answers; every code must be looked at again.
     m_saved_candidate = {};
-    for (int r = 0; r < kMaxGuesses; ++r) {
-        m_view->mark_conflict(r, {});
-    }
+    clear_conflict_marks();
     if (score == winning_score(length())) {
         win_with_row(n - 1);
         offer_corrections();
@@ -400,16 +396,12 @@ void GameFlow::win_with_row(int row) {
         m_scores[r + 1] = 0;
     }
     m_guess_count = row + 1;
-    m_view->show_status(texts::kWon);
-    end_game();
+    declare_won(row);
     for (const char* control :
          {"Combo1", "lbl_next", "frm_beschikbaar", "frm_resultaattoekennen"}) {
         disable(control);
     }
     m_view->set_visible("cmd_finished", false);
-    for (int p = 0; p < length(); ++p) {
-        m_view->paint_cell(CellArray::Code, p, colour_of(m_setup, m_history[row + 1][p]));
-    }
     m_search_ran_dry = false;
     m_state = GameState::Idle;
     answers_changed(m_guess_count);
@@ -432,30 +424,31 @@ SearchInput GameFlow::search_input(int answers) const {
 // Every answered row says how many codes fit the answers up to it; the count panel says how
 // many fit them all.
 void GameFlow::answers_changed(int answers) {
-    const std::vector<std::uint64_t> counts = counts_up_to_each_answer(search_input(answers));
+    m_misfits = misfit_histogram(search_input(answers));
+    const std::vector<std::uint64_t> counts = counts_up_to_each_answer(m_misfits, answers);
     for (int r = 0; r < kMaxGuesses; ++r) {
         m_view->describe_answer(r, r < answers ? describe_count(counts[r]) : std::string());
     }
-    std::uint64_t space = 1;
-    for (int p = 0; p < length(); ++p) {
-        space *= m_setup.settings.colour_count;
+    m_view->show_count(describe_remaining(count_fitting(m_misfits, 0)));
+}
+
+void GameFlow::clear_conflict_marks() {
+    for (int r = 0; r < kMaxGuesses; ++r) {
+        m_view->mark_conflict(r, {});
     }
-    m_view->show_count(describe_remaining(answers == 0 ? space : counts.back()));
 }
 
 void GameFlow::clear_analysis() {
-    if (m_view == nullptr) {
-        return;
-    }
     for (int r = 0; r < kMaxGuesses; ++r) {
         m_view->describe_answer(r, {});
-        m_view->mark_conflict(r, {});
     }
+    clear_conflict_marks();
     m_view->show_count({});
 }
 
+// The search that found nothing ran on the answers last recorded, which m_misfits describes.
 void GameFlow::mark_conflicts() {
-    const Conflict conflict = smallest_conflict(search_input(m_guess_count));
+    const Conflict conflict = smallest_conflict(m_misfits, m_guess_count);
     const std::string why = describe_conflict(conflict);
     for (int n = 1; n <= m_guess_count; ++n) {
         if (conflict.members >> (n - 1) & 1U) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "computermind.h"
 #include "settings.h"
@@ -108,7 +109,10 @@ private:
     void end_game();
     void computer_composes();
     void resume_after_dry_search();
+    bool peg_fits(CellArray array, ColourValue colour) const;
+    void declare_won(int row);
     void win_with_row(int row);
+    void clear_conflict_marks();
     void paint_answer(int n);
     void answers_changed(int answers);
     void clear_analysis();
@@ -128,6 +132,9 @@ private:
     Scores m_scores{};
     Code m_saved_candidate{};
     bool m_search_ran_dry = false;
+    // Which answers each code misfits, for the answers last recorded or corrected; a dry search
+    // reads the conflict off it without another pass over the codes.
+    std::vector<std::uint32_t> m_misfits;
 };
 
 }  // namespace trevolin

@@ -23,6 +23,14 @@ constexpr Score winning_score(int length) {
     return static_cast<Score>(kBlackPeg * length);
 }
 
+// Whether some secret answers a guess of this length so: at most `length` pegs, and never all
+// but one black with one white, since the last peg then has no wrong place to be in.
+constexpr bool is_possible_score(Score score, int length) {
+    const int blacks = score / kBlackPeg;
+    const int whites = score % kBlackPeg;
+    return blacks + whites <= length && !(blacks == length - 1 && whites == 1);
+}
+
 // How guess a would be answered if b were the secret; symmetric in a and b.
 Score score_guess(Code a, Code b, int length);
 

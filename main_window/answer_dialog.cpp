@@ -75,12 +75,10 @@ void AnswerDialog::show_recorded(int guess) {
 
 // Only answers a real game can give may be confirmed.
 void AnswerDialog::check_pegs() {
-    const int blacks = m_blacks->value();
-    const int whites = m_whites->value();
     QString problem;
-    if (blacks + whites > m_length) {
+    if (m_blacks->value() + m_whites->value() > m_length) {
         problem = QStringLiteral("A guess of %1 pegs gets at most %1 key pegs.").arg(m_length);
-    } else if (blacks == m_length - 1 && whites == 1) {
+    } else if (!is_possible_score(answer().score, m_length)) {
         problem = QStringLiteral("With all other pegs in place, the last one cannot be white.");
     }
     m_problem->setText(problem);

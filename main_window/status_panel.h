@@ -7,7 +7,7 @@
 
 namespace trevolin {
 
-// Panel 1 of a window's status bar: centred text in the designed font, which shrinks, and wraps
+// A panel of a window's status bar: centred text in the designed font, which shrinks, and wraps
 // as a last resort, when a text would not fit the panel whole.
 class StatusPanel : public QLabel {
     Q_OBJECT
@@ -17,7 +17,6 @@ public:
 
     void set_status(const QString& text);
     void set_designed_font(const QFont& font);
-    const QFont& designed_font() const { return m_designed; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -126,6 +126,11 @@ public:
             !w.main(layout::indexed("lbl_result", 0))->toolTip().contains(QStringLiteral("fit"))) {
             return QStringLiteral("an answered row does not say how many codes fit");
         }
+        for (int r = w.flow.guess_count(); r < kMaxGuesses; ++r) {
+            if (w.main(layout::indexed("frm_conflict", r))->isVisibleTo(&w.window)) {
+                return QStringLiteral("row %1 without a guess is marked as a conflict").arg(r);
+            }
+        }
         if (w.window.isVisible() == w.dialog.isVisible()) {
             return QStringLiteral("%1 windows visible").arg(w.window.isVisible() ? 2 : 0);
         }

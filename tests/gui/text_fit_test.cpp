@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "analysis.h"
 #include "dialog_texts.h"
 #include "layout_helpers.h"
 #include "texts.h"
@@ -160,11 +161,23 @@ void TextFitTest::main_window_texts_read_whole_at_every_size() {
                 for (const QString& c : cut_texts(w.window)) {
                     cut << c + size;
                 }
-                for (const QString& status : main_window_texts()) {
-                    w.window.show_status(status.toStdString());
-                    const QString c = status_cut(w.main<QLabel>("StatusBar1_panel1"));
+                const auto note = [&cut, &size](const QString& c) {
                     if (!c.isEmpty()) {
                         cut << c + size;
+                    }
+                };
+                // With the count panel on, the status panel is narrower and the count must read
+                // whole beside it, at the largest count of this size.
+                for (const bool with_count : {false, true}) {
+                    w.action("mnu_count")->setChecked(with_count);
+                    w.window.show_count(describe_remaining(
+                        misfit_histogram({length, colours, 0, nullptr, nullptr})[0]));
+                    for (const QString& status : main_window_texts()) {
+                        w.window.show_status(status.toStdString());
+                        note(status_cut(w.main<QLabel>("StatusBar1_panel1")));
+                    }
+                    if (with_count) {
+                        note(status_cut(w.main<QLabel>("StatusBar1_panel2")));
                     }
                 }
             }
