@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game_flow.h"
 
+#include <array>
 #include <string>
 
 #include "analysis.h"
@@ -324,6 +325,30 @@ bool GameFlow::drop_peg(CellArray array, int index, ColourValue colour) {
         m_view->show_status(texts::kGuessDone);
     }
     return true;
+}
+
+bool GameFlow::step_peg(CellArray array, int index, int step) {
+    if (!accepts_drop(array, index)) {
+        return false;
+    }
+    const ColourValue now = m_view->cell_colour(array, index);
+    if (array == CellArray::Result) {
+        constexpr std::array<ColourValue, 3> kCycle{kEmptyColour, kWhite, kBlack};
+        int at = 0;
+        for (int i = 0; i < 3; ++i) {
+            at = kCycle[i] == now ? i : at;
+        }
+        const ColourValue next = kCycle[(at + 3 + (step < 0 ? -1 : 1)) % 3];
+        return next == kEmptyColour ? take_back_peg(array, index) : drop_peg(array, index, next);
+    }
+    const int colours = m_setup.settings.colour_count;
+    int k = number_of(m_setup, now).value_or(0);
+    if (k == 0) {
+        k = step < 0 ? colours : 1;
+    } else {
+        k = (k - 1 + colours + (step < 0 ? -1 : 1)) % colours + 1;
+    }
+    return drop_peg(array, index, colour_of(m_setup, k));
 }
 
 bool GameFlow::take_back_peg(CellArray array, int index) {

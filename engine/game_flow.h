@@ -91,6 +91,11 @@ public:
     bool accepts_drop(CellArray array, int index) const;
     // Paints an accepted drop and says what to do next; returns whether it was accepted.
     bool drop_peg(CellArray array, int index, ColourValue colour);
+    // The keyboard's way of setting a cell that takes a drop: one step forwards (+1) or back (-1)
+    // through what it can hold. A clue cell goes empty, white, black, empty; a guess cell goes
+    // through the colours in play in number order, wrapping around, and from empty to the first
+    // (forwards) or the last (back). False where a drop would not be accepted.
+    bool step_peg(CellArray array, int index, int step);
 
     // The board clear used by new game, stop and the dimensions dialog.
     void clear_board();

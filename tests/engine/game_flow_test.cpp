@@ -538,3 +538,70 @@ TEST_F(CorrectionTest, ACorrectionAfterADrySearchLetsComputerMindGoOn) {
 
 }  // namespace
 }  // namespace trevolin
+
+namespace trevolin {
+namespace {
+
+class KeyboardStepTest : public GameFlowTest {};
+
+// Each row: the cell array, the steps taken from an empty cell, and the pegs they show in turn
+// ('.' empty, 'W' white, 'B' black, a digit a colour number).
+TEST_F(KeyboardStepTest, StepsGoThroughWhatTheCellCanHold) {
+    struct Case {
+        CellArray array;
+        std::vector<int> steps;
+        std::string shown;
+    };
+    const std::vector<Case> cases{
+        {CellArray::Result, {1, 1, 1, 1}, "WB.W"},
+        {CellArray::Result, {-1, -1, -1}, "BW."},
+        {CellArray::Result, {1, -1, -1}, "W.B"},
+        {CellArray::Guess, {1, 1, 1, 1, 1, 1, 1}, "1234561"},
+        {CellArray::Guess, {-1, -1, 1, 1}, "6561"},
+    };
+    const auto shown = [this](CellArray array, int index) {
+        const ColourValue c = view.cell_colour(array, index);
+        if (array == CellArray::Result) {
+            return c == kWhite ? 'W' : c == kBlack ? 'B' : '.';
+        }
+        const auto k = number_of(setup, c);
+        return k ? static_cast<char>('0' + *k) : '.';
+    };
+    for (const Case& c : cases) {
+        flow.new_game();
+        int index = 0;
+        if (c.array == CellArray::Guess) {
+            answer("W...");
+            flow.confirm_composer("Player");
+            index = kRowPitch;
+        }
+        std::string seen;
+        for (const int step : c.steps) {
+            EXPECT_TRUE(flow.step_peg(c.array, index, step));
+            seen += shown(c.array, index);
+        }
+        EXPECT_EQ(seen, c.shown);
+        flow.end_open_game();
+    }
+}
+
+TEST_F(KeyboardStepTest, ACellOutOfPlayTakesNoStep) {
+    flow.new_game();
+    EXPECT_FALSE(flow.step_peg(CellArray::Guess, 0, 1));       // the guess already played
+    EXPECT_FALSE(flow.step_peg(CellArray::Result, 4, 1));      // beyond the code length
+    EXPECT_FALSE(flow.step_peg(CellArray::Result, 6, 1));      // the next row
+    EXPECT_TRUE(flow.step_peg(CellArray::Result, 3, 1));
+    answer("BBB.");
+    flow.confirm_composer("Player");
+    EXPECT_FALSE(flow.step_peg(CellArray::Result, 6, 1));      // answered
+    flow.step_peg(CellArray::Guess, 6, 1);
+    EXPECT_EQ(view.status, texts::kComposeGuess);
+    for (int p = 1; p < 4; ++p) {
+        flow.step_peg(CellArray::Guess, 6 + p, -1);
+    }
+    EXPECT_TRUE(view.is_enabled("cmd_finished"));
+    EXPECT_EQ(view.status, texts::kGuessDone);
+}
+
+}  // namespace
+}  // namespace trevolin
