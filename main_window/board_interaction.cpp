@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "accessibility.h"
 #include "form1.h"
 #include "help_viewer.h"
 #include "layout_helpers.h"
@@ -34,15 +35,18 @@ Form1::Form1(GameSetup& setup, GameFlow& flow, DimensionsDialog& dimensions, Que
       m_dimensions(dimensions),
       m_ask(std::move(ask)),
       m_ask_answer(std::move(ask_answer)) {
+    install_accessibility();
     build_controls();
     build_menu();
     build_cells();
     build_conflict_marks();
     connect_commands();
+    set_tab_order();
     m_flow.set_view(this);
     m_dimensions.set_accept_handler([this] { dimensions_accepted(); });
     m_dimensions.set_close_handler([this] { show(); });
     start_up();
+    after_user_action();
 }
 
 Form1::~Form1() {
@@ -63,17 +67,32 @@ void Form1::connect_commands() {
     }
     const auto action = [this](const char* name) { return qobject_cast<QAction*>(control(name)); };
 
-    connect(m_cmd_new, &QPushButton::clicked, this, [this] { m_flow.new_game(); });
-    connect(action("mnu_new"), &QAction::triggered, this, [this] { m_flow.new_game(); });
-    connect(m_cmd_assign, &QPushButton::clicked, this, [this] { m_flow.assign_clues(); });
-    connect(m_combo, &QComboBox::activated, this,
-            [this](int index) { m_flow.choose_composer(m_combo->itemText(index).toStdString()); });
+    // Every command ends by bringing keyboard focus up to date. The menu's commands are
+    // queued: one invoked through the accessibility bus must not hold the bus while a question
+    // it opens waits for its answer.
+    const auto command = [this](auto&& run) {
+        return [this, run] {
+            run();
+            after_user_action();
+        };
+    };
+    connect(m_cmd_new, &QPushButton::clicked, this, command([this] { m_flow.new_game(); }));
+    connect(action("mnu_new"), &QAction::triggered, this, command([this] { m_flow.new_game(); }),
+            Qt::QueuedConnection);
+    connect(m_cmd_assign, &QPushButton::clicked, this, command([this] { m_flow.assign_clues(); }));
+    connect(m_combo, &QComboBox::activated, this, [this](int index) {
+        m_flow.choose_composer(m_combo->itemText(index).toStdString());
+        after_user_action();
+    });
     connect(m_cmd_ok, &QPushButton::clicked, this,
-            [this] { m_flow.confirm_composer(composer_shown()); });
-    connect(m_cmd_finished, &QPushButton::clicked, this, [this] { m_flow.finish_player_guess(); });
-    connect(action("mnu_stop"), &QAction::triggered, this, [this] { m_flow.stop_game(); });
+            command([this] { m_flow.confirm_composer(composer_shown()); }));
+    connect(m_cmd_finished, &QPushButton::clicked, this,
+            command([this] { m_flow.finish_player_guess(); }));
+    connect(action("mnu_stop"), &QAction::triggered, this, command([this] { m_flow.stop_game(); }),
+            Qt::QueuedConnection);
     connect(action("mnu_correct"), &QAction::triggered, this,
-            [this] { correct_answer(m_flow.answered()); });
+            command([this] { correct_answer(m_flow.answered()); }), Qt::QueuedConnection);
+    connect(m_show_numbers, &QAction::toggled, this, &Form1::mark_cells);
     connect(m_show_count, &QAction::toggled, this, &Form1::fit_status_panels);
     connect(action("mnu_exit"), &QAction::triggered, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);
@@ -109,6 +128,7 @@ ColourPanel* Form1::cell(CellArray array, int index) const {
 void Form1::paint_cell(CellArray array, int index, ColourValue colour) {
     cell(array, index)->set_colour(colour);
     describe_cell(array, index);
+    mark_cell(array, index);
 }
 
 ColourValue Form1::cell_colour(CellArray array, int index) const {
@@ -198,6 +218,7 @@ void Form1::correct_answer(int n) {
             m_ask_answer(this, n, answered, m_setup.settings.code_length, m_flow.scores())) {
         m_flow.correct_answer(corrected->guess, corrected->score);
     }
+    after_user_action();
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
@@ -213,18 +234,45 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         if (!m_flow.take_back_peg(array, index) && array == CellArray::Result) {
             correct_answer(index / kRowPitch + 1);
         }
+        after_user_action();
         return true;
     }
-    return ColourPanel::handle_drop_event(
-               event, [&] { return m_flow.accepts_drop(array, index); },
-               [&](ColourValue colour) { return m_flow.drop_peg(array, index, colour); }) ||
-           QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        const bool handled = handle_cell_key(array, index, static_cast<QKeyEvent*>(event));
+        if (handled) {
+            after_user_action();
+        }
+        return handled || QMainWindow::eventFilter(watched, event);
+    }
+    const bool handled = ColourPanel::handle_drop_event(
+        event, [&] { return m_flow.accepts_drop(array, index); },
+        [&](ColourValue colour) { return m_flow.drop_peg(array, index, colour); });
+    if (handled && event->type() == QEvent::Drop) {
+        after_user_action();
+    }
+    return handled || QMainWindow::eventFilter(watched, event);
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        show_help();
-        return;
+    switch (event->key()) {
+        case Qt::Key_F1:
+            show_help();
+            return;
+        case Qt::Key_F10:
+            // The desktop's key for the menu bar: it opens the first menu.
+            menuBar()->setActiveAction(menuBar()->actions().value(0));
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Outside a dialog a button takes only Space; Return presses it too.
+            if (auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+                button != nullptr && button->isEnabled()) {
+                button->click();
+                return;
+            }
+            break;
+        default:
+            break;
     }
     QMainWindow::keyPressEvent(event);
 }
@@ -259,6 +307,7 @@ void Form1::dimensions_accepted() {
     apply_dimensions();
     m_dimensions.close_dialog();
     show();
+    after_user_action();
 }
 
 }  // namespace trevolin

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "colour_names.h"
 #include "form1.h"
 #include "help_viewer.h"
 #include "layout_helpers.h"
@@ -34,6 +35,7 @@ constexpr int kShortestHeight = kLeftColumnBottom + kLeftMargin + layout::kStatu
 
 using layout::comic_font;
 using layout::place;
+using layout::to_qstring;
 
 }  // namespace
 
@@ -56,7 +58,8 @@ void Form1::build_controls() {
     m_combo->setFont(comic_font(8.25, false));
     m_combo->addItems({QStringLiteral("Player"), QStringLiteral("Computer")});
     m_combo->setCurrentIndex(-1);
-    m_combo->setAccessibleName(QStringLiteral("Who composes the next guess"));
+    m_combo->setAccessibleName(QStringLiteral("Next guess"));
+    m_combo->setAccessibleDescription(QStringLiteral("Who composes the next guess"));
     m_cmd_ok = layout::button(c, "cmd_ok", "OK", {60, 3240, 1155, 375});
     m_cmd_finished = layout::button(c, "cmd_finished", "Finished", {60, 3960, 1155, 615});
 
@@ -100,6 +103,8 @@ void Form1::build_menu() {
     add(game, "mnu_correct", "Correct an answer...")->setEnabled(false);
     m_show_count = add(game, "mnu_count", "Show how many codes fit");
     m_show_count->setCheckable(true);
+    m_show_numbers = add(game, "mnu_numbers", "Show colour numbers");
+    m_show_numbers->setCheckable(true);
     game->addSeparator();
     add(game, "mnu_exit", "Exit");
     add(bar, "mnu_dimensions", "Game dimensions");
@@ -132,6 +137,10 @@ void Form1::build_cells() {
                           {90 + kClueSize * (p % 3), 270 + kCellPitch * r + kClueSize * (p / 3),
                            kClueSize, kClueSize});
             m_result[i]->setAcceptDrops(true);
+            m_result[i]->set_key_actions({{QStringLiteral("Next clue"), Qt::Key_Space},
+                                          {QStringLiteral("White"), Qt::Key_W},
+                                          {QStringLiteral("Black"), Qt::Key_B},
+                                          {QStringLiteral("Empty"), Qt::Key_Delete}});
             m_drop_targets.insert(m_result[i], {CellArray::Result, i});
         }
     }
@@ -224,6 +233,7 @@ void Form1::apply_window_half() {
     for (int k = 1; k <= s.colour_count; ++k) {
         paint_cell(CellArray::Pegs, k - 1, colour_of(m_setup, k));
     }
+    set_guess_key_actions();
 
     const twips::Rect peg0 = twips::geometry(m_pegs[0]);
     const int peg_gap = twips::geometry(m_pegs[1]).top - peg0.bottom();
@@ -319,6 +329,8 @@ void Form1::describe_cell(CellArray array, int index) {
                 QStringLiteral("clue %1.%2").arg(index / kRowPitch + 1).arg(index % kRowPitch + 1);
             if (colour == kBlack || colour == kWhite) {
                 name += colour == kBlack ? QStringLiteral(": black") : QStringLiteral(": white");
+            } else {
+                name += QStringLiteral(": empty");
             }
             panel->setAccessibleName(name);
             return;
@@ -326,10 +338,44 @@ void Form1::describe_cell(CellArray array, int index) {
             name = QStringLiteral("peg %1").arg(index + 1);
             break;
     }
-    if (const auto k = number_of(m_setup, colour)) {
-        name += QStringLiteral(": colour %1").arg(*k);
+    panel->setAccessibleName(name + QStringLiteral(": ") + to_qstring(colour_name(colour)));
+}
+
+void Form1::mark_cell(CellArray array, int index) {
+    ColourPanel* panel = cell(array, index);
+    const bool on = m_show_numbers->isChecked();
+    if (array == CellArray::Result) {
+        panel->set_outlined(on && panel->colour() == kWhite);
+        return;
     }
-    panel->setAccessibleName(name);
+    const auto k = number_of(m_setup, panel->colour());
+    panel->set_cue(on && k ? QString::number(*k) : QString());
+}
+
+void Form1::mark_cells() {
+    for (const CellArray array :
+         {CellArray::Code, CellArray::Guess, CellArray::Result, CellArray::Pegs}) {
+        const int count = array == CellArray::Code    ? kMaxCodeLength
+                          : array == CellArray::Pegs  ? kMaxColours
+                          : array == CellArray::Guess ? kBoardCells
+                                                      : kBoardCells + 2;
+        for (int i = 0; i < count; ++i) {
+            mark_cell(array, i);
+        }
+    }
+}
+
+// A guess cell offers every colour in play by its number, besides stepping through them.
+void Form1::set_guess_key_actions() {
+    std::vector<ColourPanel::KeyAction> actions{{QStringLiteral("Next colour"), Qt::Key_Space},
+                                                {QStringLiteral("Previous colour"), Qt::Key_Minus},
+                                                {QStringLiteral("Empty"), Qt::Key_Delete}};
+    for (int k = 1; k <= m_setup.settings.colour_count; ++k) {
+        actions.push_back({QStringLiteral("Colour %1").arg(k), Qt::Key_0 + k});
+    }
+    for (ColourPanel* panel : m_guess) {
+        panel->set_key_actions(actions);
+    }
 }
 
 }  // namespace trevolin

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "colour_panel.h"
 
+#include <algorithm>
+
+#include <QAccessible>
 #include <QApplication>
 #include <QDrag>
 #include <QDragMoveEvent>
@@ -19,7 +22,7 @@ constexpr int kButtonFaceIndex = 15;
 
 }  // namespace
 
-ColourPanel::ColourPanel(QWidget* parent, Bevel bevel) : QFrame(parent) {
+ColourPanel::ColourPanel(QWidget* parent, Bevel bevel) : QFrame(parent), m_bevel(bevel) {
     setFrameStyle(QFrame::Panel | (bevel == Bevel::Sunken ? QFrame::Sunken : QFrame::Raised));
     setLineWidth(1);
 }
@@ -32,8 +35,44 @@ void ColourPanel::set_colour(ColourValue colour) {
 }
 
 void ColourPanel::set_caption(const QString& caption) {
+    if (caption == m_caption) {
+        return;
+    }
     m_caption = caption;
     update();
+    // A value display speaks its caption as part of its name.
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void ColourPanel::set_cue(const QString& cue) {
+    if (cue != m_cue) {
+        m_cue = cue;
+        update();
+    }
+}
+
+void ColourPanel::set_outlined(bool outlined) {
+    if (outlined != m_outlined) {
+        m_outlined = outlined;
+        update();
+    }
+}
+
+std::vector<ColourPanel::KeyAction> ColourPanel::key_actions() const {
+    return focusPolicy() == Qt::NoFocus ? std::vector<KeyAction>() : m_actions;
+}
+
+void ColourPanel::post_key_action(const QString& name) {
+    for (const KeyAction& action : key_actions()) {
+        if (action.name == name) {
+            QCoreApplication::postEvent(
+                this, new QKeyEvent(QEvent::KeyPress, action.key, Qt::NoModifier));
+            QCoreApplication::postEvent(
+                this, new QKeyEvent(QEvent::KeyRelease, action.key, Qt::NoModifier));
+            return;
+        }
+    }
 }
 
 QColor ColourPanel::to_qcolor(ColourValue colour, const QPalette& palette) {
@@ -101,14 +140,46 @@ bool ColourPanel::handle_drop_event(QEvent* event, const std::function<bool()>& 
 void ColourPanel::paintEvent(QPaintEvent* event) {
     {
         QPainter painter(this);
-        painter.fillRect(contentsRect(), to_qcolor(m_colour, palette()));
+        const QColor fill = to_qcolor(m_colour, palette());
+        painter.fillRect(contentsRect(), fill);
         if (!m_caption.isEmpty()) {
             painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                            QPalette::WindowText));
             painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, m_caption);
         }
+        const QColor dark(0x20, 0x20, 0x20);
+        if (m_outlined) {
+            painter.setPen(dark);
+            painter.drawRect(contentsRect().adjusted(0, 0, -1, -1));
+        }
+        if (!m_cue.isEmpty()) {
+            QFont cue_font = font();
+            cue_font.setBold(true);
+            cue_font.setPixelSize(std::max(8, contentsRect().height() / 2));
+            painter.setFont(cue_font);
+            painter.setPen(fill.lightnessF() > 0.55 ? dark : Qt::white);
+            painter.drawText(contentsRect(), Qt::AlignCenter, m_cue);
+        }
     }
     QFrame::paintEvent(event);
+    if (hasFocus()) {
+        // A dark ring around a light one: one of the two stands out from any colour.
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
+}
+
+void ColourPanel::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void ColourPanel::focusOutEvent(QFocusEvent* event) {
+    QFrame::focusOutEvent(event);
+    update();
 }
 
 void ColourPanel::mousePressEvent(QMouseEvent* event) {

@@ -84,6 +84,10 @@ private:
     void build_conflict_marks();
     void fit_status_panels();
     void describe_clue_block(int row);
+    // The colour number on a cell and the edge of a white clue, while they are switched on.
+    void mark_cell(CellArray array, int index);
+    void mark_cells();
+    void set_guess_key_actions();
 
     // board_interaction.cpp
     void connect_commands();
@@ -92,6 +96,16 @@ private:
     void show_help();
     void show_pending_status();
     bool handle_drop_event(ColourPanel* target, QEvent* event);
+
+    // keyboard.cpp
+    void set_tab_order();
+    bool handle_cell_key(CellArray array, int index, const QKeyEvent* key);
+    void move_along_row(CellArray array, int index, int step);
+    void advance_after_peg(CellArray array, int index);
+    // After every user action: the cells in play take focus, and focus goes where the next
+    // step is once the game has moved on.
+    void after_user_action();
+    void focus_next_step();
     QObject* control(std::string_view name) const;
 
     GameSetup& m_setup;
@@ -117,6 +131,9 @@ private:
     StatusPanel* m_status_panel = nullptr;  // in StatusBar1, its parent
     StatusPanel* m_count_panel = nullptr;   // beside it, while the count is switched on
     QAction* m_show_count = nullptr;
+    QAction* m_show_numbers = nullptr;
+    GameState m_focus_state = GameState::Idle;
+    int m_focus_guess_count = 0;
     std::array<QFrame*, kMaxGuesses> m_conflict_marks{};
     std::array<QString, kMaxGuesses> m_row_counts;
     std::array<QString, kMaxGuesses> m_row_conflicts;

@@ -13,13 +13,35 @@ constexpr double kPointStep = 0.25;
 
 }  // namespace
 
-StatusPanel::StatusPanel(QWidget* parent) : QLabel(parent), m_designed(font()) {
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("announcer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+    hide();
+}
+
+void Announcer::say(const QString& text) {
+    if (text.isEmpty()) {
+        return;
+    }
+    hide();
+    setAccessibleName(text);
+    show();
+}
+
+StatusPanel::StatusPanel(QWidget* parent)
+    : QLabel(parent), m_designed(font()), m_announcer(new Announcer(this)) {
     setAlignment(Qt::AlignCenter);
 }
 
-void StatusPanel::set_status(const QString& text) {
+void StatusPanel::set_status(const QString& text, bool announce) {
+    const bool changed = text != this->text();
     setText(text);
     fit();
+    if (changed && announce) {
+        m_announcer->say(text);
+    }
 }
 
 void StatusPanel::set_designed_font(const QFont& font) {

@@ -7,6 +7,16 @@
 
 namespace trevolin {
 
+// Tells assistive technology a text by showing itself under that name: a screen reader speaks
+// a notification as it appears. It draws nothing.
+class Announcer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Announcer(QWidget* parent);
+    void say(const QString& text);
+};
+
 // A panel of a window's status bar: centred text in the designed font, which shrinks, and wraps
 // as a last resort, when a text would not fit the panel whole.
 class StatusPanel : public QLabel {
@@ -15,7 +25,9 @@ class StatusPanel : public QLabel {
 public:
     explicit StatusPanel(QWidget* parent = nullptr);
 
-    void set_status(const QString& text);
+    // A new text is announced to screen readers unless `announce` is false.
+    void set_status(const QString& text, bool announce = true);
+    void announce(const QString& text) { m_announcer->say(text); }
     void set_designed_font(const QFont& font);
 
 protected:
@@ -26,6 +38,7 @@ private:
     bool fits(const QFont& font, bool wrap) const;
 
     QFont m_designed;
+    Announcer* m_announcer;
 };
 
 }  // namespace trevolin

@@ -9,6 +9,7 @@ TREVOLIN_PACKAGES=(
     qt6-base-dev libgl-dev libgtest-dev
     fonts-comic-neue xvfb xauth xdotool
     desktop-file-utils appstream
+    python3-pyatspi at-spi2-core dbus-daemon
 )
 
 # Installs the named packages that are missing; runs apt-get update only when it must install.

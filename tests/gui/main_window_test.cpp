@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Trevolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAccessible>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QSlider>
@@ -66,6 +67,8 @@ private slots:
     void exit_and_the_close_box_end_the_program_data();
     void exit_and_the_close_box_end_the_program();
     void cells_say_what_and_where_they_are();
+    void screen_readers_see_roles_states_and_actions();
+    void status_texts_are_announced();
     void a_double_click_takes_a_peg_back_in_the_row_in_play();
     void an_answer_is_corrected_from_the_menu_or_its_row();
     void the_real_correction_dialog_refuses_impossible_answers();
@@ -397,13 +400,13 @@ void MainWindowTest::stop_asks_and_only_ok_abandons() {
     Windows w;
     w.click("cmd_new");
     w.answer_ok = false;
-    w.action("mnu_stop")->trigger();
+    w.trigger("mnu_stop");
     QCOMPARE(w.questions, 1);
     QCOMPARE(w.flow.state(), GameState::AwaitingClues);
     QCOMPARE(w.colour("lbl_guess_0"), colour_of(w.setup, 1));
 
     w.answer_ok = true;
-    w.action("mnu_stop")->trigger();
+    w.trigger("mnu_stop");
     QCOMPARE(w.flow.state(), GameState::Idle);
     QCOMPARE(w.colour("lbl_guess_0"), kEmptyColour);
     QCOMPARE(w.window.status_text(), text(texts::kAbandoned));
@@ -425,6 +428,7 @@ void MainWindowTest::stop_question_is_a_real_message_box() {
             box->button(button)->click();
         });
         window.findChild<QAction*>("mnu_stop")->trigger();
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(seen, QStringLiteral("Trevolin: ") + text(texts::kAbandonQuestion));
         QCOMPARE(flow.state(),
                  button == QMessageBox::Ok ? GameState::Idle : GameState::AwaitingClues);
@@ -466,13 +470,12 @@ void MainWindowTest::exit_and_the_close_box_end_the_program() {
 
 void MainWindowTest::cells_say_what_and_where_they_are() {
     Windows w;
-    QCOMPARE(w.main("lbl_guess_8")->accessibleName(), QStringLiteral("guess 2, position 3"));
-    QCOMPARE(w.main("lbl_result_8")->accessibleName(), QStringLiteral("clue 2.3"));
-    QCOMPARE(w.main("lbl_beschikbaar_3")->accessibleName(), QStringLiteral("peg 4: colour 4"));
+    QCOMPARE(w.main("lbl_guess_8")->accessibleName(), QStringLiteral("guess 2, position 3: empty"));
+    QCOMPARE(w.main("lbl_result_8")->accessibleName(), QStringLiteral("clue 2.3: empty"));
+    QCOMPARE(w.main("lbl_beschikbaar_3")->accessibleName(), QStringLiteral("peg 4: cyan"));
     QCOMPARE(w.main("lbl_result_49")->accessibleName(), QStringLiteral("black clue peg"));
     w.click("cmd_new");
-    QCOMPARE(w.main("lbl_guess_1")->accessibleName(),
-             QStringLiteral("guess 1, position 2: colour 2"));
+    QCOMPARE(w.main("lbl_guess_1")->accessibleName(), QStringLiteral("guess 1, position 2: red"));
     drop_on(w.main("lbl_result_1"), kBlack);
     QCOMPARE(w.main("lbl_result_1")->accessibleName(), QStringLiteral("clue 1.2: black"));
     for (const QWidget* widget : w.window.findChildren<QWidget*>()) {
@@ -485,6 +488,77 @@ void MainWindowTest::cells_say_what_and_where_they_are() {
             QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
         }
     }
+}
+
+// What a screen reader is told: roles, names, states and actions of the program's own widgets.
+void MainWindowTest::screen_readers_see_roles_states_and_actions() {
+    Windows w;
+    w.window.show();
+    const auto iface = [&](const QString& name) {
+        QAccessibleInterface* found = QAccessible::queryAccessibleInterface(w.main(name));
+        Q_ASSERT(found != nullptr);
+        return found;
+    };
+    QCOMPARE(iface("lbl_guess_0")->role(), QAccessible::Cell);
+    QCOMPARE(iface("lbl_next")->role(), QAccessible::StaticText);
+    QCOMPARE(iface("lbl_next")->text(QAccessible::Name), QStringLiteral("Next guess"));
+    QCOMPARE(iface("StatusBar1_panel1")->role(), QAccessible::StatusBar);
+    QCOMPARE(iface("StatusBar1_panel1")->text(QAccessible::Name), w.window.status_text());
+    // Positions beyond the fourth lie outside the board of 4 by 6, and so do pegs beyond the sixth.
+    for (const char* cut_off : {"lbl_guess_4", "lbl_guess_47", "lbl_code_4", "lbl_beschikbaar_6"}) {
+        QVERIFY2(iface(cut_off)->state().invisible, cut_off);
+    }
+    QVERIFY(!iface("lbl_guess_3")->state().invisible);
+
+    QAccessibleInterface* combo = iface("Combo1");
+    QCOMPARE(combo->role(), QAccessible::ComboBox);
+    QCOMPARE(combo->text(QAccessible::Name), QStringLiteral("Next guess"));
+    const auto labels = combo->relations(QAccessible::Labelled);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object(), w.main("lbl_next"));
+
+    // Out of play a cell offers nothing; in play its keys are its actions, and they run later,
+    // from the event loop, as the user's own keys would.
+    QVERIFY(iface("lbl_result_0")->actionInterface()->actionNames().isEmpty());
+    w.click("cmd_new");
+    QAccessibleActionInterface* clue = iface("lbl_result_0")->actionInterface();
+    QCOMPARE(clue->actionNames(), QStringList({"Next clue", "White", "Black", "Empty"}));
+    clue->doAction(QStringLiteral("Black"));
+    QCOMPARE(w.colour("lbl_result_0"), kEmptyColour);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(w.colour("lbl_result_0"), kBlack);
+    QTest::qWait(0);
+
+    w.click("cmd_assign");
+    combo->actionInterface()->doAction(QStringLiteral("Player"));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(w.composer_text(), std::string("Player"));
+    QVERIFY(w.main("cmd_ok")->isEnabled());
+    w.click("cmd_ok");
+    QAccessibleActionInterface* guess = iface("lbl_guess_4")->actionInterface();
+    QVERIFY(guess->actionNames().isEmpty());  // cut off: the board is four wide
+    guess = iface("lbl_guess_6")->actionInterface();
+    QVERIFY(guess->actionNames().contains(QStringLiteral("Colour 6")));
+    QVERIFY(!guess->actionNames().contains(QStringLiteral("Colour 7")));
+    guess->doAction(QStringLiteral("Colour 5"));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(w.colour("lbl_guess_6"), colour_of(w.setup, 5));
+    QCOMPARE(w.main("lbl_guess_6")->accessibleName(), QStringLiteral("guess 2, position 1: blue"));
+}
+
+// Each new status text is announced once: a notification appears under that name, which the
+// accessibility bus carries to screen readers.
+void MainWindowTest::status_texts_are_announced() {
+    Windows w;
+    w.window.show();
+    auto* announcer = w.main("StatusBar1_panel1")->findChild<QWidget*>("announcer");
+    QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
+    QStringList announced;
+    EventSpy shows(announcer, QEvent::Show, [&] { announced << announcer->accessibleName(); });
+    w.click("cmd_new");
+    drop_on(w.main("lbl_result_0"), kBlack);
+    drop_on(w.main("lbl_result_1"), kBlack);  // the same text again: not repeated
+    QCOMPARE(announced, QStringList({text(texts::kFirstGuess), text(texts::kCluesDone)}));
 }
 
 void MainWindowTest::empty_and_start_up_cells_look_alike_but_only_one_is_empty() {
@@ -527,7 +601,7 @@ void MainWindowTest::an_answer_is_corrected_from_the_menu_or_its_row() {
     w.click("cmd_assign");
     QVERIFY(w.action("mnu_correct")->isEnabled());
 
-    w.action("mnu_correct")->trigger();  // cancelled
+    w.trigger("mnu_correct");  // cancelled
     QCOMPARE(w.corrections_offered, std::vector<int>{1});
     QCOMPARE(w.flow.scores()[1], 1);
     w.correction = CorrectedAnswer{1, 20};
@@ -542,7 +616,7 @@ void MainWindowTest::an_answer_is_corrected_from_the_menu_or_its_row() {
     QCOMPARE(w.main("lbl_result_0")->accessibleDescription(), w.main("lbl_result_0")->toolTip());
 
     w.answer_ok = true;
-    w.action("mnu_stop")->trigger();
+    w.trigger("mnu_stop");
     QVERIFY(!w.action("mnu_correct")->isEnabled());
     QVERIFY(w.main("lbl_result_0")->toolTip().isEmpty());
 }

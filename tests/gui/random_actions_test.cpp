@@ -353,7 +353,7 @@ private:
                      .arg(cancel ? " (cancelled)" : "");
         const std::size_t offered = w.corrections_offered.size();
         if (pick(2) == 0) {
-            w.action("mnu_correct")->trigger();
+            w.trigger("mnu_correct");
         } else {
             QTest::mouseDClick(w.main(layout::indexed("lbl_result", kRowPitch * (n - 1))),
                                Qt::LeftButton);
@@ -375,8 +375,8 @@ private:
             return;
         }
         action->trigger();
+        QCoreApplication::sendPostedEvents();  // queued commands, and the F1 key of Help
         if (QString(name) == "mnu_help") {
-            QCoreApplication::sendPostedEvents();  // the F1 key the command sends
             if (w.window.help_viewer() == nullptr || !w.window.help_viewer()->isVisible()) {
                 QFAIL("Help did not open the help viewer");
             }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -71,6 +72,11 @@ struct Windows {
         return dialog.findChild<T*>(name);
     }
     QAction* action(const QString& name) const { return window.findChild<QAction*>(name); }
+    // Menu commands are queued; this runs one to its end.
+    void trigger(const QString& name) const {
+        action(name)->trigger();
+        QCoreApplication::sendPostedEvents();
+    }
 
     void click(const QString& name) const { main<QPushButton>(name)->click(); }
     void choose(const QString& composer) const {
@@ -138,6 +144,27 @@ bool program_ends_after(Action action) {
     guard.start(5000);
     return QCoreApplication::exec() == 0;
 }
+
+// Calls `seen` for each event of one type that reaches a watched object.
+class EventSpy : public QObject {
+public:
+    EventSpy(QObject* watched, QEvent::Type type, std::function<void()> seen)
+        : m_type(type), m_seen(std::move(seen)) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == m_type) {
+            m_seen();
+        }
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_seen;
+};
 
 // Fires a timer's timeout at once, as its delay running out would.
 inline void fire(const QTimer& timer) {

@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: 2026 Trevolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Form1 without a mouse: the cells in play take focus and keys, and focus follows the game to
+// the control of its next step.
+#include <QAccessible>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "form1.h"
+
+namespace trevolin {
+
+// The left column from top to bottom, then the guess in play, Finished below it, and the
+// clues beside it. Cells out of play take no focus, so Tab passes them by.
+void Form1::set_tab_order() {
+    std::vector<QWidget*> chain{m_cmd_new, m_cmd_assign, m_combo, m_cmd_ok};
+    chain.insert(chain.end(), m_guess.begin(), m_guess.end());
+    chain.push_back(m_cmd_finished);
+    chain.insert(chain.end(), m_result.begin(), m_result.begin() + kBoardCells);
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        setTabOrder(chain[i - 1], chain[i]);
+    }
+}
+
+bool Form1::handle_cell_key(CellArray array, int index, const QKeyEvent* key) {
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    const int k = key->key() - Qt::Key_0;
+    switch (key->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Up:
+        case Qt::Key_Plus:
+            m_flow.step_peg(array, index, +1);
+            return true;
+        case Qt::Key_Down:
+        case Qt::Key_Minus:
+            m_flow.step_peg(array, index, -1);
+            return true;
+        case Qt::Key_Delete:
+        case Qt::Key_Backspace:
+            m_flow.take_back_peg(array, index);
+            return true;
+        case Qt::Key_Left:
+            move_along_row(array, index, -1);
+            return true;
+        case Qt::Key_Right:
+            move_along_row(array, index, +1);
+            return true;
+        case Qt::Key_W:
+        case Qt::Key_B:
+            if (array == CellArray::Result &&
+                m_flow.drop_peg(array, index, key->key() == Qt::Key_W ? kWhite : kBlack)) {
+                advance_after_peg(array, index);
+            }
+            return true;
+        default:
+            break;
+    }
+    if (array == CellArray::Guess && k >= 1 && k <= m_setup.settings.colour_count) {
+        if (m_flow.drop_peg(array, index, colour_of(m_setup, k))) {
+            advance_after_peg(array, index);
+        }
+        return true;
+    }
+    return false;
+}
+
+void Form1::move_along_row(CellArray array, int index, int step) {
+    const int next = index + step;
+    if (next / kRowPitch == index / kRowPitch && next >= 0 && m_flow.accepts_drop(array, next)) {
+        cell(array, next)->setFocus(Qt::TabFocusReason);
+    }
+}
+
+// A peg set by its key moves on to the next cell of the row, and from the last one to the
+// command that ends the row.
+void Form1::advance_after_peg(CellArray array, int index) {
+    const int next = index + 1;
+    if (next / kRowPitch == index / kRowPitch && m_flow.accepts_drop(array, next)) {
+        cell(array, next)->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    QPushButton* end = array == CellArray::Guess ? m_cmd_finished : m_cmd_assign;
+    if (end->isEnabled() && end->isVisible()) {
+        end->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void Form1::after_user_action() {
+    for (const CellArray array : {CellArray::Guess, CellArray::Result}) {
+        for (int i = 0; i < kBoardCells; ++i) {
+            ColourPanel* panel = cell(array, i);
+            const Qt::FocusPolicy policy =
+                m_flow.accepts_drop(array, i) ? Qt::StrongFocus : Qt::NoFocus;
+            if (panel->focusPolicy() != policy) {
+                panel->setFocusPolicy(policy);
+                QAccessible::State changed;
+                changed.focusable = true;
+                QAccessibleStateChangeEvent event(panel, changed);
+                QAccessible::updateAccessibility(&event);
+            }
+        }
+    }
+    focus_next_step();
+}
+
+void Form1::focus_next_step() {
+    const bool moved_on =
+        m_flow.state() != m_focus_state || m_flow.guess_count() != m_focus_guess_count;
+    m_focus_state = m_flow.state();
+    m_focus_guess_count = m_flow.guess_count();
+    const QWidget* now = focusWidget();
+    const bool lost = now == nullptr || !now->isEnabled() || !now->isVisible() ||
+                      now->focusPolicy() == Qt::NoFocus;
+    if (!moved_on && !lost) {
+        return;
+    }
+    QWidget* next = m_cmd_new;
+    switch (m_flow.state()) {
+        case GameState::Idle:
+            break;
+        case GameState::AwaitingClues:
+            next = m_cmd_assign;
+            break;
+        case GameState::ChoosingComposer:
+            if (m_combo->isEnabled()) {
+                next = m_combo;
+            }
+            break;
+        case GameState::PlayerComposing:
+            for (ColourPanel* panel : m_guess) {
+                if (panel->focusPolicy() != Qt::NoFocus) {
+                    next = panel;
+                    break;
+                }
+            }
+            break;
+    }
+    if (next->isEnabled()) {
+        next->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+}  // namespace trevolin
