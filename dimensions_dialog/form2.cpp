@@ -6,11 +6,14 @@
 #include <QColorDialog>
 #include <QDropEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
 
+#include "accessibility.h"
+#include "colour_names.h"
 #include "dialog_texts.h"
 #include "layout_helpers.h"
 
@@ -61,6 +64,7 @@ Form2::Form2(Palette& palette, ColourChooser choose, Informer inform, QWidget* p
       m_palette(palette),
       m_choose(std::move(choose)),
       m_inform(std::move(inform)) {
+    install_accessibility();
     layout::make_fixed_window(this, QStringLiteral("Form2"), to_qstring(dialog_texts::kCaption));
     setFixedSize(twips::to_pixels(kWidth), twips::to_pixels(kHeight));
     // The controls are built as soon as the event loop runs, once the main window is up, or
@@ -138,17 +142,24 @@ void Form2::build_colours_tab(QWidget* page) {
         auto* cell = layout::place(new ColourPanel(selected ? frame5 : frame6),
                                    layout::indexed("lbl_selected", k),
                                    {150 + kSlotPitch * (k % kSlots), 330, kSlotSize, kSlotSize});
-        cell->set_colour(selected ? initial[k] : m_palette[k - kSlots + 1]);
+        m_cells[k] = cell;
+        paint(k, selected ? initial[k] : m_palette[k - kSlots + 1]);
+        cell->setFocusPolicy(Qt::StrongFocus);
+        cell->installEventFilter(this);
         if (selected) {
-            cell->setAccessibleName(QStringLiteral("selected colour %1").arg(k + 1));
             cell->setAcceptDrops(true);
-            cell->installEventFilter(this);
+            std::vector<ColourPanel::KeyAction> actions{
+                {QStringLiteral("Next colour"), Qt::Key_Space},
+                {QStringLiteral("Previous colour"), Qt::Key_Minus}};
+            for (int c = 1; c <= kAvailable; ++c) {
+                actions.push_back({QStringLiteral("Available colour %1").arg(c), Qt::Key_0 + c});
+            }
+            cell->set_key_actions(actions);
         } else {
-            cell->setAccessibleName(QStringLiteral("available colour %1").arg(k - kSlots + 1));
             cell->set_draggable(true);
+            cell->set_key_actions({{QStringLiteral("Redefine colour"), Qt::Key_Return}});
             connect(cell, &ColourPanel::right_clicked, this, [this, k] { redefine_colour(k); });
         }
-        m_cells[k] = cell;
     }
 }
 
@@ -220,6 +231,8 @@ void Form2::fit_status_bar(const QFont& font) {
 void Form2::open_dialog() {
     ensure_built();
     remember_opened_state();
+    // Each visit starts from the top of the dialog, not at the OK that ended the last one.
+    m_tab_bar->setFocus(Qt::OtherFocusReason);
     show();
     raise();
     activateWindow();
@@ -245,7 +258,7 @@ void Form2::restore_opened_state() {
     }
     m_palette = m_opened->palette;
     for (int k = 0; k < kSlots + kAvailable; ++k) {
-        m_cells[k]->set_colour(m_opened->cells[k]);
+        paint(k, m_opened->cells[k]);
     }
     m_sld_colours->setValue(m_opened->colours);
     m_sld_guesses->setValue(m_opened->guesses);
@@ -257,8 +270,16 @@ QString Form2::status_text() const {
     return m_status_panel->text();
 }
 
-void Form2::show_status(const QString& text) {
-    m_status_panel->set_status(text);
+void Form2::show_status(const QString& text, bool announce) {
+    m_status_panel->set_status(text, announce);
+}
+
+void Form2::paint(int cell, ColourValue colour) {
+    m_cells[cell]->set_colour(colour);
+    const QString name = cell < kSlots
+                             ? QStringLiteral("selected colour %1").arg(cell + 1)
+                             : QStringLiteral("available colour %1").arg(cell - kSlots + 1);
+    m_cells[cell]->setAccessibleName(name + QStringLiteral(": ") + to_qstring(colour_name(colour)));
 }
 
 void Form2::show_slots(int count) {
@@ -277,6 +298,7 @@ void Form2::tab_changed(int index) {
         m_colours_tab_active = true;
         show_status(to_qstring(dialog_texts::kColoursTab));
         m_hint_toggle = false;
+        m_hints_announced = false;
         m_hint_timer.start();
     } else {
         m_colours_tab_active = false;
@@ -289,8 +311,14 @@ void Form2::next_hint() {
     if (!m_colours_tab_active) {
         return;
     }
-    show_status(
-        to_qstring(m_hint_toggle ? dialog_texts::kRightClickHint : dialog_texts::kDragHint));
+    // The hints take turns for the eye; a screen reader hears both once, not every turn.
+    show_status(to_qstring(m_hint_toggle ? dialog_texts::kRightClickHint : dialog_texts::kDragHint),
+                false);
+    if (!m_hints_announced) {
+        m_hints_announced = true;
+        m_status_panel->announce(to_qstring(dialog_texts::kDragHint) + QStringLiteral(". ") +
+                                 to_qstring(dialog_texts::kRightClickHint));
+    }
     m_hint_toggle = !m_hint_toggle;
 }
 
@@ -316,7 +344,7 @@ bool Form2::drop_colour(int slot, ColourValue colour) {
         show_status(to_qstring(dialog_texts::kDuplicate));
         return false;
     }
-    m_cells[slot]->set_colour(colour);
+    paint(slot, colour);
     return true;
 }
 
@@ -335,11 +363,11 @@ void Form2::redefine_colour(int available_cell) {
         }
     }
     const ColourValue old = m_cells[available_cell]->colour();
-    m_cells[available_cell]->set_colour(x);
+    paint(available_cell, x);
     m_palette[available_cell - kSlots + 1] = x;
     for (int k = 0; k < kSlots; ++k) {
         if (m_cells[k]->colour() == old) {
-            m_cells[k]->set_colour(x);
+            paint(k, x);
         }
     }
 }
@@ -361,17 +389,100 @@ void Form2::accept() {
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
-    int slot = -1;
-    for (int k = 0; k < kSlots; ++k) {
-        slot = m_cells[k] == watched ? k : slot;
+    int cell = -1;
+    for (int k = 0; k < kSlots + kAvailable; ++k) {
+        cell = m_cells[k] == watched ? k : cell;
     }
-    if (slot < 0) {
+    if (cell < 0) {
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::KeyPress &&
+        handle_cell_key(cell, static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
+    if (cell >= kSlots) {
         return QWidget::eventFilter(watched, event);
     }
     return ColourPanel::handle_drop_event(
                event, [] { return true; },
-               [&](ColourValue colour) { return drop_colour(slot, colour); }) ||
+               [&](ColourValue colour) { return drop_colour(cell, colour); }) ||
            QWidget::eventFilter(watched, event);
+}
+
+// A selected slot takes an available colour by its number or steps through them; an available
+// colour opens its redefinition, as a right-click does.
+bool Form2::handle_cell_key(int cell, const QKeyEvent* key) {
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    if (cell >= kSlots) {
+        switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Space:
+            case Qt::Key_Menu:
+                redefine_colour(cell);
+                return true;
+            default:
+                return false;
+        }
+    }
+    const int c = key->key() - Qt::Key_0;
+    if (c >= 1 && c <= kAvailable) {
+        drop_colour(cell, m_cells[kSlots + c - 1]->colour());
+        return true;
+    }
+    switch (key->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Up:
+        case Qt::Key_Plus:
+            step_slot(cell, +1);
+            return true;
+        case Qt::Key_Down:
+        case Qt::Key_Minus:
+            step_slot(cell, -1);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Form2::step_slot(int slot, int step) {
+    int at = -1;
+    for (int c = 0; c < kAvailable; ++c) {
+        at = m_cells[kSlots + c]->colour() == m_cells[slot]->colour() ? c : at;
+    }
+    if (at < 0) {
+        at = step > 0 ? kAvailable - 1 : 0;
+    }
+    // Colours another slot already shows are passed by, so that a step always lands.
+    for (int n = 1; n < kAvailable; ++n) {
+        const ColourValue candidate =
+            m_cells[kSlots + (at + n * step + kAvailable) % kAvailable]->colour();
+        if (!has_duplicate_among_visible(slot, candidate)) {
+            drop_colour(slot, candidate);
+            return;
+        }
+    }
+}
+
+void Form2::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape:
+            close();  // as the close box does
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+                button != nullptr && button->isEnabled()) {
+                button->click();
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form2::closeEvent(QCloseEvent* event) {

@@ -73,6 +73,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void build_colours_tab(QWidget* page);
@@ -84,8 +85,12 @@ private:
     bool has_duplicate_among_visible(int except_slot, ColourValue colour) const;
     void remember_opened_state();
     void restore_opened_state();
-    void show_status(const QString& text);
-
+    void show_status(const QString& text, bool announce = true);
+    // Sets a cell's colour and the name a screen reader reads for it.
+    void paint(int cell, ColourValue colour);
+    bool handle_cell_key(int cell, const QKeyEvent* key);
+    // The next available colour after the slot's own that may go in the slot, `step` 1 or -1.
+    void step_slot(int slot, int step);
     Palette& m_palette;
     ColourChooser m_choose;
     Informer m_inform;
@@ -105,7 +110,8 @@ private:
 
     QTimer m_hint_timer;  // Timer2
     bool m_colours_tab_active = false;
-    bool m_hint_toggle = false;  // false: the first hint comes next
+    bool m_hint_toggle = false;      // false: the first hint comes next
+    bool m_hints_announced = false;  // the alternating hints are spoken once per visit
     QColor m_last_chosen = Qt::black;
 
     // What the dialog showed when it was opened, which its close box brings back.

@@ -258,10 +258,6 @@ void Form1::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_F1:
             show_help();
             return;
-        case Qt::Key_F10:
-            // The desktop's key for the menu bar: it opens the first menu.
-            menuBar()->setActiveAction(menuBar()->actions().value(0));
-            return;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             // Outside a dialog a button takes only Space; Return presses it too.
