@@ -147,13 +147,14 @@ public:
     QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
         QAccessible::Relation match) const override {
         auto found = QAccessibleWidget::relations(match);
-        if ((match & QAccessible::Labelled) == 0) {
+        // The pair names what the other object is to this one: lbl_next is its label.
+        if ((match & QAccessible::Label) == 0) {
             return found;
         }
         const QWidget* window = widget()->parentWidget();
         if (auto* label =
                 window ? window->findChild<ColourPanel*>(QStringLiteral("lbl_next")) : nullptr) {
-            found.append({QAccessible::queryAccessibleInterface(label), QAccessible::Labelled});
+            found.append({QAccessible::queryAccessibleInterface(label), QAccessible::Label});
         }
         return found;
     }

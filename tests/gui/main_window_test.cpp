@@ -513,7 +513,7 @@ void MainWindowTest::screen_readers_see_roles_states_and_actions() {
     QAccessibleInterface* combo = iface("Combo1");
     QCOMPARE(combo->role(), QAccessible::ComboBox);
     QCOMPARE(combo->text(QAccessible::Name), QStringLiteral("Next guess"));
-    const auto labels = combo->relations(QAccessible::Labelled);
+    const auto labels = combo->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.first().first->object(), w.main("lbl_next"));
 
