@@ -7,6 +7,7 @@
 #include <QMetaObject>
 
 #include "colour_panel.h"
+#include "focus_ring.h"
 #include "help_viewer.h"
 #include "status_panel.h"
 
@@ -192,6 +193,7 @@ void install_accessibility() {
         return true;
     }();
     (void)installed;
+    FocusRing::install();
 }
 
 }  // namespace trevolin

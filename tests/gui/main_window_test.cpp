@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -69,6 +70,8 @@ private slots:
     void cells_say_what_and_where_they_are();
     void screen_readers_see_roles_states_and_actions();
     void status_texts_are_announced();
+    void colour_numbers_and_white_edges_are_an_option();
+    void a_ring_shows_where_focus_is();
     void a_double_click_takes_a_peg_back_in_the_row_in_play();
     void an_answer_is_corrected_from_the_menu_or_its_row();
     void the_real_correction_dialog_refuses_impossible_answers();
@@ -544,6 +547,76 @@ void MainWindowTest::screen_readers_see_roles_states_and_actions() {
     QCoreApplication::sendPostedEvents();
     QCOMPARE(w.colour("lbl_guess_6"), colour_of(w.setup, 5));
     QCOMPARE(w.main("lbl_guess_6")->accessibleName(), QStringLiteral("guess 2, position 1: blue"));
+}
+
+// Off by default; on, every colour in play carries its number and a white clue its dark edge,
+// drawn where the eye sees them.
+void MainWindowTest::colour_numbers_and_white_edges_are_an_option() {
+    Windows w;
+    w.window.show();
+    w.click("cmd_new");
+    const auto panel = [&](const QString& name) { return w.main<ColourPanel>(name); };
+    const auto edge = [&](const QString& name) {
+        const QImage image = panel(name)->grab().toImage();
+        return qGray(image.pixel(1, image.height() / 2));
+    };
+    QVERIFY(!w.action("mnu_numbers")->isChecked());
+    QCOMPARE(panel("lbl_beschikbaar_2")->cue(), QString());
+    const int plain_edge = edge("lbl_result_48");
+
+    w.action("mnu_numbers")->trigger();
+    QCOMPARE(panel("lbl_beschikbaar_2")->cue(), QStringLiteral("3"));
+    QCOMPARE(panel("lbl_guess_3")->cue(), QStringLiteral("4"));  // the first guess, 1 2 3 4
+    QCOMPARE(panel("lbl_guess_4")->cue(), QString());
+    QVERIFY(panel("lbl_result_48")->outlined());
+    QVERIFY(!panel("lbl_result_49")->outlined());
+    QVERIFY2(edge("lbl_result_48") < 0x40 && plain_edge > 0xC0,
+             qPrintable(
+                 QStringLiteral("edge %1, before %2").arg(edge("lbl_result_48")).arg(plain_edge)));
+    drop_on(w.main("lbl_result_0"), kWhite);
+    QVERIFY(panel("lbl_result_0")->outlined());
+
+    // A cell that has focus shows a dark ring around a light one.
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    panel("lbl_result_1")->setFocus();
+    const QImage ring = panel("lbl_result_1")->grab().toImage();
+    QCOMPARE(qGray(ring.pixel(1, ring.height() / 2)), 0);
+    QCOMPARE(qGray(ring.pixel(3, ring.height() / 2)), 255);
+
+    w.action("mnu_numbers")->trigger();
+    QCOMPARE(panel("lbl_guess_3")->cue(), QString());
+    QVERIFY(!panel("lbl_result_0")->outlined());
+}
+
+// Around a button or a list, and inside the current tab of the dialog's tab bar.
+void MainWindowTest::a_ring_shows_where_focus_is() {
+    Windows w;
+    w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QWidget* button = w.main("cmd_new");
+    button->setFocus();
+    QWidget* found = nullptr;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        found = widget->objectName() == QLatin1String("focus_ring") ? widget : found;
+    }
+    QVERIFY(found != nullptr);
+    QCOMPARE(found->parentWidget(), button->parentWidget());
+    QVERIFY(found->isVisible());
+    QVERIFY(found->geometry().contains(button->geometry()));
+    const QImage image = w.window.grab().toImage();
+    const QPoint corner = button->mapTo(&w.window, QPoint(-2, button->height() / 2));
+    QVERIFY(qGray(image.pixel(corner)) < 0x30);
+
+    w.action("mnu_dimensions")->trigger();
+    w.dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.dialog));
+    auto* tabs = w.dlg<QTabBar>("SSTab1_tabs");
+    QCOMPARE(QApplication::focusWidget(), tabs);
+    QCOMPARE(found->parentWidget(), tabs->parentWidget());
+    QVERIFY(found->isVisible());
+    QVERIFY(tabs->tabRect(0).translated(tabs->pos()).contains(found->geometry()));
 }
 
 // Each new status text is announced once: a notification appears under that name, which the

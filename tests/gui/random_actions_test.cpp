@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "colour_names.h"
 #include "dialog_texts.h"
 #include "layout_helpers.h"
 #include "texts.h"
@@ -131,6 +132,12 @@ public:
                 return QStringLiteral("row %1 without a guess is marked as a conflict").arg(r);
             }
         }
+        if (const QString wrong = keyboard_wrong(); !wrong.isEmpty()) {
+            return wrong;
+        }
+        if (const QString wrong = cues_wrong(); w.window.isVisible() && !wrong.isEmpty()) {
+            return wrong;
+        }
         if (w.window.isVisible() == w.dialog.isVisible()) {
             return QStringLiteral("%1 windows visible").arg(w.window.isVisible() ? 2 : 0);
         }
@@ -162,6 +169,62 @@ public:
     }
 
 private:
+    // Exactly the cells in play take focus, focus never rests on what cannot take it, and
+    // every cell reads as the colour it shows.
+    QString keyboard_wrong() const {
+        const Windows& w = *m_windows;
+        for (CellArray array : {CellArray::Guess, CellArray::Result}) {
+            for (int i = 0; i < kBoardCells; ++i) {
+                const ColourPanel* cell = w.window.cell(array, i);
+                if ((cell->focusPolicy() != Qt::NoFocus) != w.flow.accepts_drop(array, i)) {
+                    return cell->objectName() + QStringLiteral(" takes focus wrongly");
+                }
+                const QString colour = array == CellArray::Guess || cell->colour() == kBlack ||
+                                               cell->colour() == kWhite
+                                           ? text(colour_name(cell->colour()))
+                                           : QStringLiteral("empty");
+                if (!cell->accessibleName().endsWith(QStringLiteral(": ") + colour)) {
+                    return cell->objectName() + QStringLiteral(" reads as ") +
+                           cell->accessibleName();
+                }
+            }
+        }
+        const QWidget* focus = w.window.focusWidget();
+        if (w.window.isVisible() && focus != nullptr &&
+            (!focus->isEnabled() || !focus->isVisibleTo(&w.window) ||
+             focus->focusPolicy() == Qt::NoFocus)) {
+            return QStringLiteral("focus rests on ") + focus->objectName();
+        }
+        return {};
+    }
+
+    // With colour numbers on, every cell with a colour in play shows its number and white
+    // clues their edge; with them off, nothing.
+    QString cues_wrong() const {
+        const Windows& w = *m_windows;
+        const bool on = w.action("mnu_numbers")->isChecked();
+        for (const CellArray array : {CellArray::Code, CellArray::Guess, CellArray::Pegs}) {
+            const int count = array == CellArray::Code   ? kMaxCodeLength
+                              : array == CellArray::Pegs ? w.setup.settings.colour_count
+                                                         : kBoardCells;
+            for (int i = 0; i < count; ++i) {
+                const ColourPanel* cell = w.window.cell(array, i);
+                const auto k = number_of(w.setup, cell->colour());
+                if (cell->cue() != (on && k ? QString::number(*k) : QString())) {
+                    return cell->objectName() + QStringLiteral(" shows the cue '") + cell->cue() +
+                           "'";
+                }
+            }
+        }
+        for (int i = 0; i < kBoardCells + 2; ++i) {
+            const ColourPanel* cell = w.window.cell(CellArray::Result, i);
+            if (cell->outlined() != (on && cell->colour() == kWhite)) {
+                return cell->objectName() + QStringLiteral(" is outlined wrongly");
+            }
+        }
+        return {};
+    }
+
     // The pegs show the colours their numbers stand for, and the board only colours in play.
     QString board_colours_wrong() const {
         const Windows& w = *m_windows;
@@ -234,10 +297,14 @@ private:
         if (w.action("mnu_correct")->isEnabled()) {
             choices.emplace_back(2, [this] { correct_an_answer(); });
         }
-        choices.emplace_back(1, [this] {
-            m_last = QStringLiteral("mnu_count");
-            m_windows->action("mnu_count")->trigger();
-        });
+        for (const char* toggle : {"mnu_count", "mnu_numbers"}) {
+            choices.emplace_back(1, [this, toggle] {
+                m_last = toggle;
+                m_windows->action(toggle)->trigger();
+            });
+        }
+        choices.emplace_back(10, [this] { press_a_key(); });
+        choices.emplace_back(2, [this] { run_a_cell_action(); });
         for (const char* name : {"mnu_new", "mnu_stop", "mnu_dimensions", "mnu_help"}) {
             if (w.action(name)->isEnabled()) {
                 choices.emplace_back(1, [this, name] { trigger_menu(name); });
@@ -272,6 +339,62 @@ private:
         const bool computer = QString::fromStdString(w.composer_text()) == "Computer";
         w.click(name);
         if (QString(name) == "cmd_ok" && computer && w.flow.guess_count() == before + 1) {
+            m_computer_guesses.push_back(w.flow.guess_count());
+        }
+    }
+
+    // A key where the keyboard sends it, mostly to the focus widget; now and then to any cell.
+    void press_a_key() {
+        Windows& w = *m_windows;
+        static const Qt::Key keys[] = {
+            Qt::Key_Space,  Qt::Key_Up,        Qt::Key_Down,   Qt::Key_Plus,  Qt::Key_Minus,
+            Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Left,   Qt::Key_Right, Qt::Key_W,
+            Qt::Key_B,      Qt::Key_0,         Qt::Key_1,      Qt::Key_3,     Qt::Key_6,
+            Qt::Key_8,      Qt::Key_9,         Qt::Key_Return, Qt::Key_Tab,   Qt::Key_Backtab};
+        const Qt::Key key = keys[pick(std::size(keys))];
+        QWidget* target = w.window.focusWidget();
+        if (target == nullptr || pick(5) == 0) {
+            const bool guess = pick(2) == 0;
+            target = w.main(layout::indexed(guess ? "lbl_guess" : "lbl_result", pick(kBoardCells)));
+        }
+        m_last =
+            QStringLiteral("key %1 on %2").arg(QKeySequence(key).toString(), target->objectName());
+        watch_for_a_computer_guess([&] {
+            QTest::keyClick(target, key);
+            QCoreApplication::sendPostedEvents();
+        });
+    }
+
+    // What a screen reader does: one of the actions a cell in play offers.
+    void run_a_cell_action() {
+        Windows& w = *m_windows;
+        std::vector<ColourPanel*> cells;
+        for (ColourPanel* cell : w.window.findChildren<ColourPanel*>()) {
+            if (!cell->key_actions().empty()) {
+                cells.push_back(cell);
+            }
+        }
+        if (cells.empty()) {
+            return;
+        }
+        ColourPanel* cell = cells[pick(static_cast<int>(cells.size()))];
+        const auto actions = cell->key_actions();
+        const QString name = actions[pick(static_cast<int>(actions.size()))].name;
+        m_last = QStringLiteral("action %1 on %2").arg(name, cell->objectName());
+        cell->post_key_action(name);
+        QCoreApplication::sendPostedEvents();
+    }
+
+    // Return on a focused OK can make ComputerMind propose, as a click does.
+    template <typename Action>
+    void watch_for_a_computer_guess(Action action) {
+        Windows& w = *m_windows;
+        const int before = w.flow.guess_count();
+        const bool choosing = w.flow.state() == GameState::ChoosingComposer &&
+                              QString::fromStdString(w.composer_text()) == "Computer";
+        action();
+        if (choosing && w.flow.guess_count() == before + 1 &&
+            w.flow.state() == GameState::AwaitingClues) {
             m_computer_guesses.push_back(w.flow.guess_count());
         }
     }
@@ -386,7 +509,7 @@ private:
 
     void act_on_dialog() {
         Windows& w = *m_windows;
-        switch (pick(10)) {
+        switch (pick(13)) {
             case 0:
             case 1: {
                 static const char* const sliders[] = {"sld_colours", "sld_guesses",
@@ -432,10 +555,30 @@ private:
                 m_last = QStringLiteral("dialog OK");
                 w.dlg<QPushButton>("cmd_ok")->click();
                 break;
-            default:
+            case 9:
                 m_last = QStringLiteral("close box of Form2");
                 w.dialog.close();
                 break;
+            case 10:
+                m_last = QStringLiteral("Escape on Form2");
+                QTest::keyClick(&w.dialog, Qt::Key_Escape);
+                break;
+            default: {
+                // A key on a colour cell: a slot's number or step, an available colour's
+                // redefinition (answered at random).
+                static const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Up,     Qt::Key_Down,
+                                               Qt::Key_1,     Qt::Key_5,      Qt::Key_8,
+                                               Qt::Key_9,     Qt::Key_Return, Qt::Key_Menu};
+                const Qt::Key key = keys[pick(std::size(keys))];
+                ColourPanel* cell = w.dialog.cell(pick(Form2::kSlots + Form2::kAvailable));
+                w.chooser_answers = {pick(3) == 0 ? std::optional<QColor>()
+                                                  : QColor(pick(256), pick(256), pick(256))};
+                m_last = QStringLiteral("key %1 on %2")
+                             .arg(QKeySequence(key).toString(), cell->objectName());
+                QTest::keyClick(cell, key);
+                w.chooser_answers.clear();
+                break;
+            }
         }
     }
 
