@@ -18,7 +18,7 @@ constexpr int kOutset = 3;  // pixels outside the control: two dark, one light
 
 }  // namespace
 
-FocusRing::FocusRing() : QWidget(nullptr) {
+FocusRing::FocusRing(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("focus_ring"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);

@@ -22,7 +22,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    FocusRing();
+    explicit FocusRing(QWidget* parent = nullptr);
     void follow(QWidget* widget);
     void place();
 
