@@ -21,13 +21,13 @@ struct NamedColour {
 // The default palette's eight colours and the clue pegs first, then common names a redefined
 // colour may come near.
 constexpr std::array<NamedColour, 20> kNames{{
-    {"yellow", 255, 255, 0},   {"orange", 255, 128, 0},    {"red", 255, 0, 0},
-    {"magenta", 255, 0, 255},  {"purple", 128, 0, 128},    {"cyan", 0, 255, 255},
-    {"blue", 0, 0, 255},       {"green", 0, 128, 0},       {"black", 0, 0, 0},
-    {"white", 255, 255, 255},  {"grey", 128, 128, 128},    {"silver", 192, 192, 192},
-    {"maroon", 128, 0, 0},     {"olive", 128, 128, 0},     {"lime", 0, 255, 0},
-    {"teal", 0, 128, 128},     {"navy", 0, 0, 128},        {"pink", 255, 192, 203},
-    {"brown", 150, 75, 0},     {"light blue", 150, 200, 255},
+    {"yellow", 255, 255, 0},  {"orange", 255, 128, 0},       {"red", 255, 0, 0},
+    {"magenta", 255, 0, 255}, {"purple", 128, 0, 128},       {"cyan", 0, 255, 255},
+    {"blue", 0, 0, 255},      {"green", 0, 128, 0},          {"black", 0, 0, 0},
+    {"white", 255, 255, 255}, {"grey", 128, 128, 128},       {"silver", 192, 192, 192},
+    {"maroon", 128, 0, 0},    {"olive", 128, 128, 0},        {"lime", 0, 255, 0},
+    {"teal", 0, 128, 128},    {"navy", 0, 0, 128},           {"pink", 255, 192, 203},
+    {"brown", 150, 75, 0},    {"light blue", 150, 200, 255},
 }};
 
 // Squared distance weighted by how strongly the eye tells each primary apart.

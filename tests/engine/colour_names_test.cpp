@@ -9,8 +9,7 @@ namespace {
 
 TEST(ColourNames, EveryColourOfTheDefaultPaletteHasItsOwnName) {
     const Palette palette = default_palette();
-    const char* names[] = {"yellow", "orange", "red",  "magenta",
-                           "purple", "cyan",   "blue", "green"};
+    const char* names[] = {"yellow", "orange", "red", "magenta", "purple", "cyan", "blue", "green"};
     for (int j = 1; j <= kPaletteSize; ++j) {
         EXPECT_EQ(colour_name(palette[j]), names[j - 1]) << "palette entry " << j;
     }

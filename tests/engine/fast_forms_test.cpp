@@ -7,6 +7,7 @@
 
 #include "code_strings.h"
 #include "computermind.h"
+#include "fitting_walk.h"
 #include "plain_search.h"
 
 namespace trevolin {
@@ -92,6 +93,55 @@ TEST(FastForms, FindNextGuessEqualsThePlainSearchOnRandomHistories) {
         }
     }
     EXPECT_GT(histories, 2000);
+}
+
+// The walk lists exactly the codes at or after its starting point that the plain scoring says
+// fit every answer, in order; random answers make some histories fit nothing.
+TEST(FastForms, TheFittingWalkListsWhatThePlainScoringKeeps) {
+    std::mt19937 generator(17);
+    for (int length = 3; length <= 6; ++length) {
+        for (int colours = 3; colours <= 8; ++colours) {
+            std::uniform_int_distribution<int> colour(1, colours);
+            for (int h = 0; h < 12; ++h) {
+                History history{};
+                Scores scores{};
+                Code secret{};
+                Code from{};
+                for (int p = 0; p < length; ++p) {
+                    secret[p] = static_cast<std::uint8_t>(colour(generator));
+                    from[p] = h % 2 == 0 ? 1 : static_cast<std::uint8_t>(colour(generator));
+                }
+                const int n = 1 + h % 5;
+                for (int i = 1; i <= n; ++i) {
+                    for (int p = 0; p < length; ++p) {
+                        history[i][p] = static_cast<std::uint8_t>(colour(generator));
+                    }
+                    scores[i] = h % 4 == 3 ? static_cast<Score>(10 * (generator() % 3))
+                                           : plain::score_guess(history[i], secret, length);
+                }
+                std::vector<Code> expected;
+                Code code = from;
+                Code first{};
+                std::fill_n(first.begin(), length, 1);
+                do {
+                    bool fits = true;
+                    for (int i = 1; i <= n && fits; ++i) {
+                        fits = plain::score_guess(history[i], code, length) == scores[i];
+                    }
+                    if (fits) {
+                        expected.push_back(code);
+                    }
+                    advance_candidate(code, length, colours);
+                } while (code != first);
+                std::vector<Code> walked;
+                FittingWalk({length, colours, n, &history, &scores}).walk_from(from, [&](Code c) {
+                    walked.push_back(c);
+                    return true;
+                });
+                ASSERT_EQ(walked, expected) << length << "x" << colours << " history " << h;
+            }
+        }
+    }
 }
 
 }  // namespace

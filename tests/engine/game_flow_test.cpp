@@ -587,13 +587,13 @@ TEST_F(KeyboardStepTest, StepsGoThroughWhatTheCellCanHold) {
 
 TEST_F(KeyboardStepTest, ACellOutOfPlayTakesNoStep) {
     flow.new_game();
-    EXPECT_FALSE(flow.step_peg(CellArray::Guess, 0, 1));       // the guess already played
-    EXPECT_FALSE(flow.step_peg(CellArray::Result, 4, 1));      // beyond the code length
-    EXPECT_FALSE(flow.step_peg(CellArray::Result, 6, 1));      // the next row
+    EXPECT_FALSE(flow.step_peg(CellArray::Guess, 0, 1));   // the guess already played
+    EXPECT_FALSE(flow.step_peg(CellArray::Result, 4, 1));  // beyond the code length
+    EXPECT_FALSE(flow.step_peg(CellArray::Result, 6, 1));  // the next row
     EXPECT_TRUE(flow.step_peg(CellArray::Result, 3, 1));
     answer("BBB.");
     flow.confirm_composer("Player");
-    EXPECT_FALSE(flow.step_peg(CellArray::Result, 6, 1));      // answered
+    EXPECT_FALSE(flow.step_peg(CellArray::Result, 6, 1));  // answered
     flow.step_peg(CellArray::Guess, 6, 1);
     EXPECT_EQ(view.status, texts::kComposeGuess);
     for (int p = 1; p < 4; ++p) {
