@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis.h"
+#include "fewest_guesses.h"
 #include "texts.h"
 
 namespace trevolin {
@@ -61,7 +62,8 @@ void GameFlow::new_game() {
     clear_board();
     disable("mnu_dimensions");
 
-    const Code guess = m_first_guess(length(), m_setup.settings.colour_count);
+    const Code guess = m_fewest_guesses ? first_guess_for(length(), m_setup.settings.colour_count)
+                                        : m_first_guess(length(), m_setup.settings.colour_count);
     show_guess_row(guess, 0);
     m_history[1] = guess;
     m_guess_count = 1;
@@ -191,7 +193,8 @@ void GameFlow::computer_composes() {
 
     const SearchInput input{length(), m_setup.settings.colour_count, m_guess_count, &m_history,
                             &m_scores};
-    const SearchResult result = find_next_guess(input, m_saved_candidate);
+    const SearchResult result =
+        m_fewest_guesses ? find_fewest_guesses(input) : find_next_guess(input, m_saved_candidate);
 
     if (!result.found) {
         m_view->show_status(texts::kNoCombinations);

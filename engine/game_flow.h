@@ -63,6 +63,12 @@ public:
 
     void set_view(BoardView* view) { m_view = view; }
 
+    // Whether ComputerMind plays for the fewest guesses, the first guess included, rather than
+    // taking the first code in its order that fits. Off unless switched on; a game in progress
+    // changes from its next proposal.
+    void set_fewest_guesses(bool on) { m_fewest_guesses = on; }
+    bool fewest_guesses() const { return m_fewest_guesses; }
+
     // The engine half of applying the dialog's values; clears the per-game records.
     void apply_dimensions(int colours, int guesses, int length, const Selection& selection);
     // Clears the records and the board and returns to Idle, as a confirmed stop does but
@@ -136,6 +142,7 @@ private:
     History m_history{};
     Scores m_scores{};
     Code m_saved_candidate{};
+    bool m_fewest_guesses = false;
     bool m_search_ran_dry = false;
     // Which answers each code misfits, for the answers last recorded or corrected; a dry search
     // reads the conflict off it without another pass over the codes.

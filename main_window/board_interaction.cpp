@@ -84,8 +84,13 @@ void Form1::connect_commands() {
         m_flow.choose_composer(m_combo->itemText(index).toStdString());
         after_user_action();
     });
-    connect(m_cmd_ok, &QPushButton::clicked, this,
-            command([this] { m_flow.confirm_composer(composer_shown()); }));
+    connect(m_cmd_ok, &QPushButton::clicked, this, command([this] {
+                // A proposal can take a moment; the pointer says so, and the status line says
+                // "thinking" at once.
+                QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+                m_flow.confirm_composer(composer_shown());
+                QGuiApplication::restoreOverrideCursor();
+            }));
     connect(m_cmd_finished, &QPushButton::clicked, this,
             command([this] { m_flow.finish_player_guess(); }));
     connect(action("mnu_stop"), &QAction::triggered, this, command([this] { m_flow.stop_game(); }),
@@ -93,6 +98,8 @@ void Form1::connect_commands() {
     connect(action("mnu_correct"), &QAction::triggered, this,
             command([this] { correct_answer(m_flow.answered()); }), Qt::QueuedConnection);
     connect(m_show_numbers, &QAction::toggled, this, &Form1::mark_cells);
+    connect(action("mnu_fewest"), &QAction::toggled, this,
+            [this](bool on) { m_flow.set_fewest_guesses(on); });
     connect(m_show_count, &QAction::toggled, this, &Form1::fit_status_panels);
     connect(action("mnu_exit"), &QAction::triggered, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);
@@ -163,6 +170,10 @@ QString Form1::status_text() const {
 
 void Form1::show_status(std::string_view text) {
     m_status_panel->set_status(to_qstring(text));
+    // While the program is busy the event loop does not run to paint it.
+    if (QGuiApplication::overrideCursor() != nullptr) {
+        m_status_panel->repaint();
+    }
 }
 
 void Form1::post_status_later(std::string_view text, int delay_ms) {

@@ -105,6 +105,8 @@ void Form1::build_menu() {
     m_show_count->setCheckable(true);
     m_show_numbers = add(game, "mnu_numbers", "Show colour numbers");
     m_show_numbers->setCheckable(true);
+    QAction* fewest = add(game, "mnu_fewest", "ComputerMind plays for the fewest guesses");
+    fewest->setCheckable(true);
     game->addSeparator();
     add(game, "mnu_exit", "Exit");
     add(bar, "mnu_dimensions", "Game dimensions");

@@ -1,0 +1,271 @@
+// SPDX-FileCopyrightText: 2026 Trevolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fewest_guesses.h"
+
+#include <algorithm>
+#include <limits>
+#include <random>
+
+#include "fitting_walk.h"
+
+namespace trevolin {
+
+namespace {
+
+// Pairs of guess and remaining code one proposal may score: about 60 ms on one core.
+constexpr long kPairBudget = 24'000'000;
+// Remaining codes weighed when there are more: a spread this large ranks guesses as the whole
+// set does, to within a part or two.
+constexpr std::size_t kScoredSample = 1500;
+
+constexpr int kAnswerSlots = 64;  // 8 x blacks + whites
+
+int space_size(int length, int colours) {
+    int size = 1;
+    for (int p = 0; p < length; ++p) {
+        size *= colours;
+    }
+    return size;
+}
+
+Code first_code(int length) {
+    Code code{};
+    std::fill_n(code.begin(), length, 1);
+    return code;
+}
+
+// The remaining codes, packed once, as the scoring loop reads them.
+struct PackedSet {
+    std::vector<std::uint32_t> positions;
+    std::vector<std::uint64_t> counts;
+
+    PackedSet(const std::vector<Code>& codes, int length) {
+        positions.reserve(codes.size());
+        counts.reserve(codes.size());
+        for (const Code& code : codes) {
+            const PackedCode packed = pack(code, length);
+            positions.push_back(packed.positions);
+            counts.push_back(packed.counts);
+        }
+    }
+};
+
+Split weigh(Code guess, const PackedSet& set, int length, bool fits) {
+    const PackedCode g = pack(guess, length);
+    std::array<int, kAnswerSlots> sizes{};
+    const std::size_t n = set.positions.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const int blacks = length - detail::differing_positions(g.positions ^ set.positions[i]);
+        const int common = detail::common_pegs(g.counts, set.counts[i]);
+        ++sizes[8 * blacks + (common - blacks)];
+    }
+    Split split;
+    split.fits = fits;
+    for (const int size : sizes) {
+        split.parts += size != 0 ? 1 : 0;
+        split.largest = std::max(split.largest, size);
+    }
+    return split;
+}
+
+// Colours that no guess so far has used are alike: a guess that uses them only in the order
+// of their numbers, first met first, splits the codes as every guess that renames them does,
+// and is the first of those in ComputerMind's order.
+class Renamings {
+public:
+    Renamings(const SearchInput& input) {
+        for (int i = 1; i <= input.guess_count; ++i) {
+            for (int p = 0; p < input.length; ++p) {
+                m_used |= 1U << (*input.history)[i][p];
+            }
+        }
+    }
+
+    bool is_first_of_its_kind(Code code, int length, int colours) const {
+        int next_unused = 1;
+        unsigned met = 0;
+        for (int p = 0; p < length; ++p) {
+            const int c = code[p];
+            if ((m_used >> c & 1U) != 0 || (met >> c & 1U) != 0) {
+                continue;
+            }
+            while (next_unused <= colours && (m_used >> next_unused & 1U) != 0) {
+                ++next_unused;
+            }
+            if (c != next_unused) {
+                return false;
+            }
+            met |= 1U << c;
+            ++next_unused;
+        }
+        return true;
+    }
+
+private:
+    unsigned m_used = 0;
+};
+
+// The same seed for the same answers, so that a position always gets the same proposal.
+std::uint32_t seed_of(const SearchInput& input) {
+    std::uint32_t seed = 2166136261U;
+    for (int i = 1; i <= input.guess_count; ++i) {
+        for (int p = 0; p < input.length; ++p) {
+            seed = (seed ^ (*input.history)[i][p]) * 16777619U;
+        }
+        seed = (seed ^ (*input.scores)[i]) * 16777619U;
+    }
+    return seed;
+}
+
+template <typename T>
+std::vector<T> spread(const std::vector<T>& all, std::size_t count, std::mt19937& generator) {
+    if (all.size() <= count) {
+        return all;
+    }
+    std::vector<T> chosen;
+    chosen.reserve(count);
+    std::sample(all.begin(), all.end(), std::back_inserter(chosen), count, generator);
+    return chosen;
+}
+
+struct FirstGuess {
+    int length;
+    int colours;
+    const char* code;
+};
+
+// Written by engine/tools/first_guesses: best_first_guess for every size.
+constexpr FirstGuess kFirstGuesses[] = {
+    {3, 3, "112"},    {3, 4, "123"},    {3, 5, "123"},    {3, 6, "123"},    {3, 7, "123"},
+    {3, 8, "123"},    {4, 3, "1122"},   {4, 4, "1123"},   {4, 5, "1123"},   {4, 6, "1123"},
+    {4, 7, "1234"},   {4, 8, "1234"},   {5, 3, "11122"},  {5, 4, "11123"},  {5, 5, "11223"},
+    {5, 6, "11234"},  {5, 7, "11223"},  {5, 8, "11234"},  {6, 3, "111223"}, {6, 4, "111223"},
+    {6, 5, "112233"}, {6, 6, "111223"}, {6, 7, "112233"}, {6, 8, "112233"},
+};
+
+}  // namespace
+
+Code first_guess_for(int length, int colours) {
+    for (const FirstGuess& entry : kFirstGuesses) {
+        if (entry.length == length && entry.colours == colours) {
+            Code code{};
+            for (int p = 0; p < length; ++p) {
+                code[p] = static_cast<std::uint8_t>(entry.code[p] - '0');
+            }
+            return code;
+        }
+    }
+    return best_first_guess(length, colours);
+}
+
+bool better_split(const Split& a, const Split& b) {
+    if (a.parts != b.parts) {
+        return a.parts > b.parts;
+    }
+    if (a.fits != b.fits) {
+        return a.fits;
+    }
+    return a.largest < b.largest;
+}
+
+std::size_t choose_split(const std::vector<Split>& splits) {
+    int fewest_largest = std::numeric_limits<int>::max();
+    for (const Split& split : splits) {
+        fewest_largest = std::min(fewest_largest, split.largest);
+    }
+    const int allowed = fewest_largest + fewest_largest / 10 + 2;
+    std::size_t best = splits.size();
+    for (std::size_t i = 0; i < splits.size(); ++i) {
+        if (splits[i].largest <= allowed &&
+            (best == splits.size() || better_split(splits[i], splits[best]))) {
+            best = i;
+        }
+    }
+    return best;
+}
+
+Split split_of(Code guess, const std::vector<Code>& remaining, int length, bool fits) {
+    return weigh(guess, PackedSet(remaining, length), length, fits);
+}
+
+Code best_first_guess(int length, int colours) {
+    std::vector<Code> space;
+    for (Code code = first_code(length);;) {
+        space.push_back(code);
+        advance_candidate(code, length, colours);
+        if (code == space.front()) {
+            break;
+        }
+    }
+    const PackedSet all(space, length);
+    // Shapes: colour 1 as often as any, then colour 2 at most as often, and so on.
+    std::vector<Code> shapes;
+    std::vector<Split> splits;
+    for (const Code& code : space) {
+        bool shape = code[0] == 1;
+        std::array<int, kMaxColours + 2> uses{};
+        for (int p = 0; p < length && shape; ++p) {
+            shape = p == 0 || code[p] == code[p - 1] || code[p] == code[p - 1] + 1;
+            ++uses[code[p]];
+        }
+        for (int c = 2; c <= colours && shape; ++c) {
+            shape = uses[c] <= uses[c - 1];
+        }
+        if (!shape) {
+            continue;
+        }
+        shapes.push_back(code);
+        splits.push_back(weigh(code, all, length, true));
+    }
+    return shapes[choose_split(splits)];
+}
+
+SearchResult find_fewest_guesses(const SearchInput& input) {
+    const int length = input.length;
+    const int colours = input.colours;
+    if (input.guess_count == 0) {
+        return {true, first_guess_for(length, colours)};
+    }
+    const std::vector<Code> remaining = FittingWalk(input).all();
+    if (remaining.empty()) {
+        return {false, Code{}};
+    }
+    if (remaining.size() <= 2) {
+        return {true, remaining.front()};
+    }
+    std::mt19937 generator(seed_of(input));
+    const PackedSet scored(spread(remaining, kScoredSample, generator), length);
+    const long scored_count = static_cast<long>(scored.positions.size());
+
+    // Every code of the space, up to renaming unused colours; a spread of them when there are
+    // too many to weigh, which keeps every remaining code that fits in the budget.
+    const Renamings renamings(input);
+    std::vector<Code> guesses;
+    const int size = space_size(length, colours);
+    Code code = first_code(length);
+    for (int i = 0; i < size; ++i, advance_candidate(code, length, colours)) {
+        if (renamings.is_first_of_its_kind(code, length, colours)) {
+            guesses.push_back(code);
+        }
+    }
+    const auto budget = static_cast<std::size_t>(kPairBudget / scored_count);
+    if (guesses.size() > budget) {
+        std::vector<Code> fitting = spread(remaining, budget / 2, generator);
+        std::vector<Code> others = spread(guesses, budget - fitting.size(), generator);
+        guesses = std::move(fitting);
+        guesses.insert(guesses.end(), others.begin(), others.end());
+        std::sort(guesses.begin(), guesses.end());
+        guesses.erase(std::unique(guesses.begin(), guesses.end()), guesses.end());
+    }
+
+    // Whether a guess fits: a binary search among the remaining codes, which are in order.
+    std::vector<Split> splits;
+    splits.reserve(guesses.size());
+    for (const Code& guess : guesses) {
+        const bool fits = std::binary_search(remaining.begin(), remaining.end(), guess);
+        splits.push_back(weigh(guess, scored, length, fits));
+    }
+    return {true, guesses[choose_split(splits)]};
+}
+
+}  // namespace trevolin

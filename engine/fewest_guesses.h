@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 Trevolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "computermind.h"
+
+// ComputerMind playing for the fewest guesses: among the codes of the space, the guess whose
+// answer splits the codes that still fit into the most parts.
+namespace trevolin {
+
+// How a guess splits the codes that still fit.
+//
+// Over all 1,296 secrets of 4 positions and 6 colours (average guesses, worst): most parts
+// alone 4.379 and 3 games that need 6; the smallest largest part (minimax) 4.458 and 5; the
+// least expected part size 4.395 and 6; most parts among the guesses whose largest part is
+// near the smallest, as here, 4.378 and 5.
+struct Split {
+    int parts = 0;      // different answers it can get
+    int largest = 0;    // codes behind the most common answer
+    bool fits = false;  // it may be the secret itself
+};
+
+// Whether split a makes the better guess: more parts, then a code that fits, then a smaller
+// largest part.
+bool better_split(const Split& a, const Split& b);
+
+// The best of the guesses these splits stand for: the best split by better_split among those
+// whose largest part is within a tenth and two codes of the smallest largest part, so that a
+// guess with many parts does not leave one too large to finish in time. Equal splits keep the
+// first.
+std::size_t choose_split(const std::vector<Split>& splits);
+
+// The split of `guess` over `remaining`; `fits` says whether the guess is one of them.
+Split split_of(Code guess, const std::vector<Code>& remaining, int length, bool fits);
+
+// The best first guess by the same rule over the whole space, from the codes that differ in
+// more than the names of their colours or the order of their positions: 1 1 2 2 3 ... shapes.
+Code best_first_guess(int length, int colours);
+
+// The stored first guess for a size, computed by best_first_guess (tools/first_guesses).
+Code first_guess_for(int length, int colours);
+
+// The next guess for the answers so far; found is false when no code fits them. Sizes whose
+// whole space cannot be weighed against every remaining code within the time of a proposal
+// weigh a spread of guesses against a spread of the remaining codes.
+SearchResult find_fewest_guesses(const SearchInput& input);
+
+}  // namespace trevolin
