@@ -12,8 +12,8 @@ namespace trevolin {
 
 namespace {
 
-// Pairs of guess and remaining code one proposal may score: about 60 ms on one core.
-constexpr long kPairBudget = 24'000'000;
+// Pairs of guess and remaining code one proposal may score: about 40 ms on one core.
+constexpr long kPairBudget = 12'000'000;
 // Remaining codes weighed when there are more: a spread this large ranks guesses as the whole
 // set does, to within a part or two.
 constexpr std::size_t kScoredSample = 1500;
