@@ -13,6 +13,7 @@
 #include <QSpinBox>
 
 #include "analysis.h"
+#include "fewest_guesses.h"
 #include "answer_dialog.h"
 #include "layout_helpers.h"
 #include "texts.h"
@@ -72,6 +73,7 @@ private slots:
     void status_texts_are_announced();
     void colour_numbers_and_white_edges_are_an_option();
     void a_ring_shows_where_focus_is();
+    void computermind_may_play_for_the_fewest_guesses();
     void a_double_click_takes_a_peg_back_in_the_row_in_play();
     void an_answer_is_corrected_from_the_menu_or_its_row();
     void the_real_correction_dialog_refuses_impossible_answers();
@@ -587,6 +589,34 @@ void MainWindowTest::colour_numbers_and_white_edges_are_an_option() {
     w.action("mnu_numbers")->trigger();
     QCOMPARE(panel("lbl_guess_3")->cue(), QString());
     QVERIFY(!panel("lbl_result_0")->outlined());
+}
+
+// Off by default; on, the first guess comes from the table and the proposals from weighing the
+// codes, with the same status texts, and the busy pointer goes once the proposal is made.
+void MainWindowTest::computermind_may_play_for_the_fewest_guesses() {
+    Windows w;
+    QAction* fewest = w.action("mnu_fewest");
+    QVERIFY(fewest->isCheckable());
+    QVERIFY(!fewest->isChecked());
+    QVERIFY(!w.flow.fewest_guesses());
+    fewest->trigger();
+    QVERIFY(w.flow.fewest_guesses());
+
+    w.click("cmd_new");
+    QCOMPARE(w.flow.history()[1], first_guess_for(4, 6));
+    QCOMPARE(w.window.status_text(), text(texts::kFirstGuess));
+    drop_on(w.main("lbl_result_0"), kWhite);
+    w.click("cmd_assign");
+    w.choose("Computer");
+    w.click("cmd_ok");
+    QCOMPARE(w.flow.guess_count(), 2);
+    const SearchInput input{4, 6, 1, &w.flow.history(), &w.flow.scores()};
+    QCOMPARE(w.flow.history()[2], find_fewest_guesses(input).code);
+    QCOMPARE(w.window.status_text(), text(texts::kComputerGuess));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+
+    fewest->trigger();
+    QVERIFY(!w.flow.fewest_guesses());
 }
 
 // Around a button or a list, and inside the current tab of the dialog's tab bar.

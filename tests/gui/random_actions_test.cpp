@@ -132,6 +132,12 @@ public:
                 return QStringLiteral("row %1 without a guess is marked as a conflict").arg(r);
             }
         }
+        if (w.flow.fewest_guesses() != w.action("mnu_fewest")->isChecked()) {
+            return QStringLiteral("ComputerMind's mode does not follow its menu item");
+        }
+        if (QGuiApplication::overrideCursor() != nullptr) {
+            return QStringLiteral("the busy pointer outlived the proposal");
+        }
         if (const QString wrong = keyboard_wrong(); !wrong.isEmpty()) {
             return wrong;
         }
@@ -297,7 +303,7 @@ private:
         if (w.action("mnu_correct")->isEnabled()) {
             choices.emplace_back(2, [this] { correct_an_answer(); });
         }
-        for (const char* toggle : {"mnu_count", "mnu_numbers"}) {
+        for (const char* toggle : {"mnu_count", "mnu_numbers", "mnu_fewest"}) {
             choices.emplace_back(1, [this, toggle] {
                 m_last = toggle;
                 m_windows->action(toggle)->trigger();
@@ -338,7 +344,8 @@ private:
         const int before = w.flow.guess_count();
         const bool computer = QString::fromStdString(w.composer_text()) == "Computer";
         w.click(name);
-        if (QString(name) == "cmd_ok" && computer && w.flow.guess_count() == before + 1) {
+        if (QString(name) == "cmd_ok" && computer && !w.flow.fewest_guesses() &&
+            w.flow.guess_count() == before + 1) {
             m_computer_guesses.push_back(w.flow.guess_count());
         }
     }
@@ -390,8 +397,10 @@ private:
     void watch_for_a_computer_guess(Action action) {
         Windows& w = *m_windows;
         const int before = w.flow.guess_count();
+        // Playing for the fewest guesses may propose a code that does not fit.
         const bool choosing = w.flow.state() == GameState::ChoosingComposer &&
-                              QString::fromStdString(w.composer_text()) == "Computer";
+                              QString::fromStdString(w.composer_text()) == "Computer" &&
+                              !w.flow.fewest_guesses();
         action();
         if (choosing && w.flow.guess_count() == before + 1 &&
             w.flow.state() == GameState::AwaitingClues) {
