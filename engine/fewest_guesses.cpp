@@ -220,52 +220,55 @@ Code best_first_guess(int length, int colours) {
     return shapes[choose_split(splits)];
 }
 
-SearchResult find_fewest_guesses(const SearchInput& input) {
+WeighingPlan plan_weighing(const SearchInput& input, const std::vector<Code>& remaining) {
     const int length = input.length;
     const int colours = input.colours;
-    if (input.guess_count == 0) {
-        return {true, first_guess_for(length, colours)};
-    }
-    const std::vector<Code> remaining = FittingWalk(input).all();
-    if (remaining.empty()) {
-        return {false, Code{}};
-    }
-    if (remaining.size() <= 2) {
-        return {true, remaining.front()};
-    }
     std::mt19937 generator(seed_of(input));
-    const PackedSet scored(spread(remaining, kScoredSample, generator), length);
-    const long scored_count = static_cast<long>(scored.positions.size());
+    WeighingPlan plan;
+    plan.scored = spread(remaining, kScoredSample, generator);
 
-    // Every code of the space, up to renaming unused colours; a spread of them when there are
-    // too many to weigh, which keeps every remaining code that fits in the budget.
+    // Every code of the space, up to renaming unused colours; when there are too many to weigh,
+    // a spread of them, half of it codes that fit.
     const Renamings renamings(input);
-    std::vector<Code> guesses;
     const int size = space_size(length, colours);
     Code code = first_code(length);
     for (int i = 0; i < size; ++i, advance_candidate(code, length, colours)) {
         if (renamings.is_first_of_its_kind(code, length, colours)) {
-            guesses.push_back(code);
+            plan.guesses.push_back(code);
         }
     }
-    const auto budget = static_cast<std::size_t>(kPairBudget / scored_count);
-    if (guesses.size() > budget) {
+    const auto budget =
+        static_cast<std::size_t>(kPairBudget / static_cast<long>(plan.scored.size()));
+    if (plan.guesses.size() > budget) {
         std::vector<Code> fitting = spread(remaining, budget / 2, generator);
-        std::vector<Code> others = spread(guesses, budget - fitting.size(), generator);
-        guesses = std::move(fitting);
-        guesses.insert(guesses.end(), others.begin(), others.end());
-        std::sort(guesses.begin(), guesses.end());
-        guesses.erase(std::unique(guesses.begin(), guesses.end()), guesses.end());
+        std::vector<Code> others = spread(plan.guesses, budget - fitting.size(), generator);
+        plan.guesses = std::move(fitting);
+        plan.guesses.insert(plan.guesses.end(), others.begin(), others.end());
+        std::sort(plan.guesses.begin(), plan.guesses.end());
+        plan.guesses.erase(std::unique(plan.guesses.begin(), plan.guesses.end()),
+                           plan.guesses.end());
     }
+    return plan;
+}
 
+SearchResult find_fewest_guesses(const SearchInput& input) {
+    if (input.guess_count == 0) {
+        return {true, first_guess_for(input.length, input.colours)};
+    }
+    const std::vector<Code> remaining = FittingWalk(input).all();
+    if (remaining.size() <= 2) {
+        return {!remaining.empty(), remaining.empty() ? Code{} : remaining.front()};
+    }
+    const WeighingPlan plan = plan_weighing(input, remaining);
+    const PackedSet scored(plan.scored, input.length);
     // Whether a guess fits: a binary search among the remaining codes, which are in order.
     std::vector<Split> splits;
-    splits.reserve(guesses.size());
-    for (const Code& guess : guesses) {
+    splits.reserve(plan.guesses.size());
+    for (const Code& guess : plan.guesses) {
         const bool fits = std::binary_search(remaining.begin(), remaining.end(), guess);
-        splits.push_back(weigh(guess, scored, length, fits));
+        splits.push_back(weigh(guess, scored, input.length, fits));
     }
-    return {true, guesses[choose_split(splits)]};
+    return {true, plan.guesses[choose_split(splits)]};
 }
 
 }  // namespace trevolin

@@ -44,9 +44,18 @@ Code best_first_guess(int length, int colours);
 // The stored first guess for a size, computed by best_first_guess (tools/first_guesses).
 Code first_guess_for(int length, int colours);
 
-// The next guess for the answers so far; found is false when no code fits them. Sizes whose
-// whole space cannot be weighed against every remaining code within the time of a proposal
-// weigh a spread of guesses against a spread of the remaining codes.
+// What a proposal weighs: the guesses, in order, and the remaining codes they are weighed
+// against. Codes that differ only in the names of colours no guess has used yet split alike,
+// and only the first of them is weighed; when even those are too many, or too many codes remain,
+// a spread of each, chosen by a generator seeded from the answers.
+struct WeighingPlan {
+    std::vector<Code> guesses;
+    std::vector<Code> scored;
+};
+WeighingPlan plan_weighing(const SearchInput& input, const std::vector<Code>& remaining);
+
+// The next guess for the answers so far, by choose_split over the plan's guesses; found is
+// false when no code fits the answers.
 SearchResult find_fewest_guesses(const SearchInput& input);
 
 }  // namespace trevolin

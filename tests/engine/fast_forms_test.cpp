@@ -8,6 +8,7 @@
 #include "code_strings.h"
 #include "computermind.h"
 #include "fitting_walk.h"
+#include "plain_fewest.h"
 #include "plain_search.h"
 
 namespace trevolin {
@@ -139,6 +140,35 @@ TEST(FastForms, TheFittingWalkListsWhatThePlainScoringKeeps) {
                     return true;
                 });
                 ASSERT_EQ(walked, expected) << length << "x" << colours << " history " << h;
+            }
+        }
+    }
+}
+
+// Whole games played for the fewest guesses: every proposal is the one the plain forms choose,
+// where all codes are weighed (4 x 6) and where the remaining codes are sampled (5 x 6).
+TEST(FastForms, FewestGuessesEqualsThePlainForm) {
+    std::mt19937 generator(23);
+    for (const auto& [length, colours, games] :
+         std::vector<std::array<int, 3>>{{4, 6, 12}, {5, 6, 3}}) {
+        std::uniform_int_distribution<int> colour(1, colours);
+        for (int game = 0; game < games; ++game) {
+            Code secret{};
+            for (int p = 0; p < length; ++p) {
+                secret[p] = static_cast<std::uint8_t>(colour(generator));
+            }
+            History history{};
+            Scores scores{};
+            for (int n = 0; n < kMaxGuesses && (n == 0 || scores[n] != winning_score(length));
+                 ++n) {
+                const SearchInput input{length, colours, n, &history, &scores};
+                const SearchResult fast = find_fewest_guesses(input);
+                const SearchResult plain = plain::find_fewest_guesses(input);
+                ASSERT_EQ(fast.found, plain.found);
+                ASSERT_EQ(testing::digits_of(fast.code, length),
+                          testing::digits_of(plain.code, length));
+                history[n + 1] = fast.code;
+                scores[n + 1] = score_guess(fast.code, secret, length);
             }
         }
     }
