@@ -1,27 +1,33 @@
 // SPDX-FileCopyrightText: 2026 Trevolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// ComputerMind's scoring and search against the plain greedy form, in the same run on the same
-// inputs. Each case runs as a pair: Plain/... and Engine/...
-#include <benchmark/benchmark.h>
-
+// ComputerMind's scoring and searches against their plain forms, in the same run on the same
+// inputs. The forms of a case take turns, one repetition each, so that a machine that gets
+// busier slows them alike; each reports the median time of a repetition and the plain form's
+// median over its own.
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <map>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "analysis.h"
 #include "computermind.h"
+#include "fewest_guesses.h"
+#include "plain_fewest.h"
 #include "plain_search.h"
 
 namespace trevolin {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+volatile unsigned g_sink = 0;  // keeps results from being optimised away
+
 std::vector<Code> all_codes(int length, int colours) {
     std::vector<Code> codes;
     Code code{};
-    for (int p = 0; p < length; ++p) {
-        code[p] = 1;
-    }
+    std::fill_n(code.begin(), length, 1);
     const Code first = code;
     do {
         codes.push_back(code);
@@ -30,52 +36,96 @@ std::vector<Code> all_codes(int length, int colours) {
     return codes;
 }
 
-// Case 1: every ordered pair of codes of 4 positions and 6 colours. The engine scores packed
-// codes, packing each code once per run as a search packs each recorded guess once.
-void score_every_pair_plain(benchmark::State& state) {
-    const std::vector<Code> codes = all_codes(4, 6);
-    for (auto _ : state) {
-        unsigned total = 0;
-        for (const Code& a : codes) {
-            for (const Code& b : codes) {
-                total += plain::score_guess(a, b, 4);
-            }
-        }
-        benchmark::DoNotOptimize(total);
-    }
-    state.counters["pairs/s"] =
-        benchmark::Counter(static_cast<double>(codes.size() * codes.size()) * state.iterations(),
-                           benchmark::Counter::kIsRate);
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
-void score_every_pair_engine(benchmark::State& state) {
+
+// Seconds per call of `run`, timed over enough calls to last about `least` seconds.
+double time_calls(const std::function<void()>& run, double least) {
+    long calls = 0;
+    const Clock::time_point start = Clock::now();
+    double elapsed = 0;
+    do {
+        run();
+        ++calls;
+        elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    } while (elapsed < least);
+    return elapsed / static_cast<double>(calls);
+}
+
+struct Form {
+    std::string name;
+    std::function<void()> run;
+};
+
+// The forms of one case, alternating for `rounds` repetitions; unless `alone`, the first form is
+// the plain one that the others are measured against.
+void compare(const std::string& title, const std::vector<Form>& forms, int rounds = 15,
+             double least = 0.02, bool alone = false) {
+    std::vector<std::vector<double>> times(forms.size());
+    for (const Form& form : forms) {
+        form.run();  // warm up
+    }
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t f = 0; f < forms.size(); ++f) {
+            times[f].push_back(time_calls(forms[f].run, least));
+        }
+    }
+    std::printf("%s\n", title.c_str());
+    const double plain = median(times[0]);
+    for (std::size_t f = 0; f < forms.size(); ++f) {
+        const double m = median(times[f]);
+        std::printf("  %-34s %12.4f ms", forms[f].name.c_str(), 1000 * m);
+        if (f > 0 && !alone) {
+            std::printf("  %8.1fx the plain form", plain / m);
+        }
+        std::printf("\n");
+    }
+}
+
+// Every ordered pair of codes of 4 positions and 6 colours.
+void score_every_pair() {
     const std::vector<Code> codes = all_codes(4, 6);
     std::vector<PackedCode> packed(codes.size());
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < codes.size(); ++i) {
-            packed[i] = pack(codes[i], 4);
-        }
-        unsigned total = 0;
-        for (const PackedCode& a : packed) {
-            for (const PackedCode& b : packed) {
-                total += packed_score(a, b, 4);
-            }
-        }
-        benchmark::DoNotOptimize(total);
-    }
-    state.counters["pairs/s"] =
-        benchmark::Counter(static_cast<double>(codes.size() * codes.size()) * state.iterations(),
-                           benchmark::Counter::kIsRate);
+    compare("score every pair, 4 x 6 (1,679,616 pairs)",
+            {{"plain score_guess",
+              [&] {
+                  unsigned total = 0;
+                  for (const Code& a : codes) {
+                      for (const Code& b : codes) {
+                          total += plain::score_guess(a, b, 4);
+                      }
+                  }
+                  g_sink = total;
+              }},
+             {"score_guess, as a caller meets it",
+              [&] {
+                  unsigned total = 0;
+                  for (const Code& a : codes) {
+                      for (const Code& b : codes) {
+                          total += score_guess(a, b, 4);
+                      }
+                  }
+                  g_sink = total;
+              }},
+             {"packed once per run, packed_score", [&] {
+                  for (std::size_t i = 0; i < codes.size(); ++i) {
+                      packed[i] = pack(codes[i], 4);
+                  }
+                  unsigned total = 0;
+                  for (const PackedCode& a : packed) {
+                      for (const PackedCode& b : packed) {
+                          total += packed_score(a, b, 4);
+                      }
+                  }
+                  g_sink = total;
+              }}});
 }
-BENCHMARK(score_every_pair_plain)
-    ->Name("Plain/score_every_pair_4x6")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(score_every_pair_engine)
-    ->Name("Engine/score_every_pair_4x6")
-    ->Unit(benchmark::kMillisecond);
 
-// Case 2: 6 positions, 8 colours, 7 answered guesses that no code fits. Six times 1 1 1 1 1 1
-// answered "nothing" lets every code without a 1 (45% of them) pass six checks; the seventh,
-// the same guess with one black, contradicts them.
+// 6 positions, 8 colours, 7 answered guesses that no code fits. Six times 1 1 1 1 1 1 answered
+// "nothing" lets every code without a 1 (45% of them) pass six checks; the seventh, the same
+// guess with one black, contradicts them.
 struct HeaviestSearch {
     History history{};
     Scores scores{};
@@ -89,128 +139,114 @@ struct HeaviestSearch {
     }
 };
 
-void heaviest_search_plain(benchmark::State& state) {
-    HeaviestSearch search;
-    long evaluations = 0;
-    for (auto _ : state) {
-        Code saved{};
-        evaluations = 0;
-        benchmark::DoNotOptimize(plain::find_next_guess(search.input, saved, &evaluations));
-    }
-    state.counters["evaluations"] = static_cast<double>(evaluations);
+void heaviest_search() {
+    const HeaviestSearch search;
+    compare("heaviest consistency search, 6 x 8, 7 answers that no code fits",
+            {{"plain find_next_guess",
+              [&] {
+                  Code saved{};
+                  g_sink = plain::find_next_guess(search.input, saved).found;
+              }},
+             {"find_next_guess",
+              [&] {
+                  Code saved{};
+                  g_sink = find_next_guess(search.input, saved).found;
+              }}},
+            15, 0.05);
+    // The analysis of the same answers has no plain form; its times stand alone.
+    compare("analysis of the same answers",
+            {{"counts up to each answer",
+              [&] { g_sink = static_cast<unsigned>(counts_up_to_each_answer(search.input)[0]); }},
+             {"smallest conflict",
+              [&] { g_sink = static_cast<unsigned>(smallest_conflict(search.input).size); }}},
+            7, 0.02, true);
 }
-void heaviest_search_engine(benchmark::State& state) {
-    HeaviestSearch search;
-    for (auto _ : state) {
-        Code saved{};
-        benchmark::DoNotOptimize(find_next_guess(search.input, saved));
-    }
-}
-BENCHMARK(heaviest_search_plain)->Name("Plain/heaviest_search_6x8")->Unit(benchmark::kMillisecond);
-BENCHMARK(heaviest_search_engine)
-    ->Name("Engine/heaviest_search_6x8")
-    ->Unit(benchmark::kMillisecond);
 
-// The analysis of the same seven answers: how many codes fit the answers up to each, and the
-// smallest set of answers that cannot all be right.
-void count_fitting_codes(benchmark::State& state) {
-    HeaviestSearch search;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(counts_up_to_each_answer(search.input));
-    }
-}
-void smallest_conflict_search(benchmark::State& state) {
-    HeaviestSearch search;
-    int size = 0;
-    for (auto _ : state) {
-        size = smallest_conflict(search.input).size;
-        benchmark::DoNotOptimize(size);
-    }
-    state.counters["conflict_size"] = size;
-}
-BENCHMARK(count_fitting_codes)->Name("Analysis/count_6x8_7_answers")->Unit(benchmark::kMillisecond);
-BENCHMARK(smallest_conflict_search)
-    ->Name("Analysis/conflict_6x8_7_answers")
-    ->Unit(benchmark::kMillisecond);
-
-// Case 3: every secret of 4 positions and 6 colours from the first guess 1 1 2 2.
+// Every secret of 4 positions and 6 colours from the first guess 1 1 2 2.
 template <SearchResult (*search)(const SearchInput&, Code&)>
-void whole_games(benchmark::State& state) {
-    const std::vector<Code> secrets = all_codes(4, 6);
-    long guesses = 0;
-    int most = 0;
-    for (auto _ : state) {
-        guesses = 0;
-        most = 0;
-        for (const Code& secret : secrets) {
-            History history{};
-            Scores scores{};
-            Code saved{};
-            history[1] = Code{1, 1, 2, 2};
-            scores[1] = score_guess(history[1], secret, 4);
-            int n = 1;
-            while (scores[n] != winning_score(4) && n < kMaxGuesses) {
-                const SearchResult r = search({4, 6, n, &history, &scores}, saved);
-                if (!r.found) {
-                    break;
-                }
-                history[++n] = r.code;
-                scores[n] = score_guess(r.code, secret, 4);
+void play_every_4x6_secret(const std::vector<Code>& secrets) {
+    unsigned guesses = 0;
+    for (const Code& secret : secrets) {
+        History history{};
+        Scores scores{};
+        Code saved{};
+        history[1] = Code{1, 1, 2, 2};
+        scores[1] = score_guess(history[1], secret, 4);
+        int n = 1;
+        while (scores[n] != winning_score(4) && n < kMaxGuesses) {
+            const SearchResult r = search({4, 6, n, &history, &scores}, saved);
+            if (!r.found) {
+                break;
             }
-            guesses += n;
-            most = std::max(most, n);
+            history[++n] = r.code;
+            scores[n] = score_guess(r.code, secret, 4);
         }
+        guesses += static_cast<unsigned>(n);
     }
-    state.counters["games/s"] = benchmark::Counter(
-        static_cast<double>(secrets.size()) * state.iterations(), benchmark::Counter::kIsRate);
-    state.counters["average_guesses"] = static_cast<double>(guesses) / secrets.size();
-    state.counters["most_guesses"] = most;
+    g_sink = guesses;
 }
+
 SearchResult plain_search(const SearchInput& input, Code& saved) {
     return plain::find_next_guess(input, saved);
 }
-BENCHMARK(whole_games<plain_search>)->Name("Plain/whole_games_4x6")->Unit(benchmark::kMillisecond);
-BENCHMARK(whole_games<find_next_guess>)
-    ->Name("Engine/whole_games_4x6")
-    ->Unit(benchmark::kMillisecond);
+
+void whole_games() {
+    const std::vector<Code> secrets = all_codes(4, 6);
+    compare("every secret of 4 x 6 from 1 1 2 2",
+            {{"plain find_next_guess", [&] { play_every_4x6_secret<plain_search>(secrets); }},
+             {"find_next_guess", [&] { play_every_4x6_secret<find_next_guess>(secrets); }}},
+            7);
+}
+
+// Games for the fewest guesses on the largest board, the plain form and the engine's taking
+// turns game by game on the same secrets; every proposal is timed, and both must agree.
+void fewest_guesses_games() {
+    constexpr int kGames = 9;
+    std::vector<double> plain_times;
+    std::vector<double> engine_times;
+    int guesses = 0;
+    bool agree = true;
+    for (int game = 0; game < kGames; ++game) {
+        Code secret{};
+        for (int p = 0; p < 6; ++p) {
+            secret[p] = static_cast<std::uint8_t>((game * 5 + p * 3 + p * p) % 8 + 1);
+        }
+        History history{};
+        Scores scores{};
+        for (int n = 0; n < kMaxGuesses && (n == 0 || scores[n] != winning_score(6)); ++n) {
+            const SearchInput input{6, 8, n, &history, &scores};
+            Clock::time_point start = Clock::now();
+            const SearchResult plain = plain::find_fewest_guesses(input);
+            plain_times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+            start = Clock::now();
+            const SearchResult engine = find_fewest_guesses(input);
+            engine_times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+            agree = agree && plain.code == engine.code;
+            history[n + 1] = engine.code;
+            scores[n + 1] = score_guess(engine.code, secret, 6);
+            guesses = std::max(guesses, n + 1);
+        }
+    }
+    std::printf(
+        "games for the fewest guesses, 6 x 8, %d secrets (%zu proposals, at most %d "
+        "guesses, forms %s)\n",
+        kGames, engine_times.size(), guesses, agree ? "agree" : "DISAGREE");
+    const auto report = [](const char* name, const std::vector<double>& times) {
+        std::printf("  %-34s %9.1f ms median %9.1f ms worst\n", name, 1000 * median(times),
+                    1000 * *std::max_element(times.begin(), times.end()));
+    };
+    report("plain forms", plain_times);
+    report("find_fewest_guesses", engine_times);
+    std::printf("  %-34s %8.1fx the plain form\n", "", median(plain_times) / median(engine_times));
+}
 
 }  // namespace
 }  // namespace trevolin
 
-// Reports as usual, then the ratio of the plain form's time to the engine's for each case.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-28s %12s\n", "case", "plain/engine");
-        for (const auto& [name, plain] : m_seconds) {
-            if (name.rfind("Plain/", 0) != 0) {
-                continue;
-            }
-            const std::string which = name.substr(6);
-            const auto engine = m_seconds.find("Engine/" + which);
-            if (engine != m_seconds.end() && engine->second > 0) {
-                std::printf("%-28s %11.1fx\n", which.c_str(), plain / engine->second);
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> m_seconds;
-};
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+int main() {
+    trevolin::score_every_pair();
+    trevolin::heaviest_search();
+    trevolin::whole_games();
+    trevolin::fewest_guesses_games();
     return 0;
 }

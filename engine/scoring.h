@@ -32,7 +32,7 @@ constexpr bool is_possible_score(Score score, int length) {
 }
 
 // How guess a would be answered if b were the secret; symmetric in a and b.
-Score score_guess(Code a, Code b, int length);
+inline Score score_guess(Code a, Code b, int length);
 
 // A code packed for fast scoring: one nibble per position, and one nibble per colour 0..8
 // holding how often the code uses it. Positions past the length stay 0 and are not counted.
@@ -95,6 +95,20 @@ inline PackedCode pack(Code code, int length) {
 inline Score packed_score(PackedCode a, PackedCode b, int length) {
     const int blacks = length - detail::differing_positions(a.positions ^ b.positions);
     const int common = detail::common_pegs(a.counts, b.counts);
+    return static_cast<Score>(kBlackPeg * blacks + (common - blacks));
+}
+
+// For codes met one pair at a time: one pass counts the blacks and each code's colours.
+inline Score score_guess(Code a, Code b, int length) {
+    std::uint64_t counts_a = 0;
+    std::uint64_t counts_b = 0;
+    int blacks = 0;
+    for (int p = 0; p < length; ++p) {
+        counts_a += std::uint64_t{1} << (4 * a[p]);
+        counts_b += std::uint64_t{1} << (4 * b[p]);
+        blacks += a[p] == b[p] ? 1 : 0;
+    }
+    const int common = detail::common_pegs(counts_a, counts_b);
     return static_cast<Score>(kBlackPeg * blacks + (common - blacks));
 }
 
