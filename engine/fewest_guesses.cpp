@@ -158,7 +158,7 @@ Code first_guess_for(int length, int colours) {
     return best_first_guess(length, colours);
 }
 
-bool better_split(const Split& a, const Split& b) {
+bool better_split(Split a, Split b) {
     if (a.parts != b.parts) {
         return a.parts > b.parts;
     }

@@ -26,7 +26,7 @@ struct Split {
 
 // Whether split a makes the better guess: more parts, then a code that fits, then a smaller
 // largest part.
-bool better_split(const Split& a, const Split& b);
+bool better_split(Split a, Split b);
 
 // The best of the guesses these splits stand for: the best split by better_split among those
 // whose largest part is within a tenth and two codes of the smallest largest part, so that a
