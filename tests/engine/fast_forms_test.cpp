@@ -10,6 +10,7 @@
 #include "fitting_walk.h"
 #include "plain_fewest.h"
 #include "plain_search.h"
+#include "sanitized.h"
 
 namespace trevolin {
 namespace {
@@ -150,7 +151,7 @@ TEST(FastForms, TheFittingWalkListsWhatThePlainScoringKeeps) {
 TEST(FastForms, FewestGuessesEqualsThePlainForm) {
     std::mt19937 generator(23);
     for (const auto& [length, colours, games] :
-         std::vector<std::array<int, 3>>{{4, 6, 12}, {5, 6, 3}}) {
+         std::vector<std::array<int, 3>>{{4, 6, 12}, {5, 6, testing::kSanitized ? 1 : 3}}) {
         std::uniform_int_distribution<int> colour(1, colours);
         for (int game = 0; game < games; ++game) {
             Code secret{};

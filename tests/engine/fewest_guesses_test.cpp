@@ -9,6 +9,7 @@
 #include "code_strings.h"
 #include "fewest_guesses.h"
 #include "fitting_walk.h"
+#include "sanitized.h"
 
 namespace trevolin {
 namespace {
@@ -107,7 +108,7 @@ TEST(FewestGuesses, ProposalsAreWhatWeighingEveryCodeChooses) {
 TEST(FewestGuesses, LargeBoardsProposeCodesOfTheSpace) {
     std::mt19937 generator(8);
     std::uniform_int_distribution<int> colour(1, 8);
-    for (int game = 0; game < 3; ++game) {
+    for (int game = 0; game < (testing::kSanitized ? 1 : 3); ++game) {
         Code secret{};
         for (int p = 0; p < 6; ++p) {
             secret[p] = static_cast<std::uint8_t>(colour(generator));

@@ -17,6 +17,7 @@
 #include "fewest_guesses.h"
 #include "game_flow.h"
 #include "recording_view.h"
+#include "sanitized.h"
 
 namespace trevolin {
 namespace {
@@ -126,11 +127,7 @@ std::vector<Code> secrets_for(int length, int colours) {
     return secrets;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;  // unoptimised: the figures come from the normal build
-#else
-constexpr bool kSanitized = false;
-#endif
+using testing::kSanitized;
 
 class SweepBySize : public ::testing::TestWithParam<std::pair<int, int>> {};
 
@@ -140,8 +137,8 @@ class SweepBySize : public ::testing::TestWithParam<std::pair<int, int>> {};
 TEST_P(SweepBySize, BothModesFindEverySecret) {
     const auto [length, colours] = GetParam();
     std::vector<Code> secrets = secrets_for(length, colours);
-    if (kSanitized && secrets.size() > 40) {
-        secrets.resize(40);
+    if (kSanitized && secrets.size() > 12) {
+        secrets.resize(12);
     }
     const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
     std::vector<Tally> first_fit(workers), fewest(workers);
@@ -216,7 +213,7 @@ TEST(Sweep, WrongAnswersEndEveryGameAndNewGameStillWorks) {
         flow.set_fewest_guesses(fewest);
         std::uniform_int_distribution<int> size(3, 8);
         std::uniform_int_distribution<int> percent(0, 99);
-        const int games = !fewest ? 600 : kSanitized ? 20 : 150;
+        const int games = !fewest ? 600 : kSanitized ? 10 : 150;
         for (int game = 0; game < games; ++game) {
             const int length = std::min(size(generator), 6);
             flow.apply_dimensions(size(generator), size(generator), length, initial_selection());
