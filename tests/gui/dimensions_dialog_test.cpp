@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Trevolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAccessible>
 #include <QColorDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -49,6 +50,8 @@ private slots:
     void first_visit_shows_six_slots_and_no_status();
     void controls_are_built_once_the_event_loop_runs();
     void tabs_show_their_texts_and_the_hints_alternate();
+    void the_alternating_hints_are_announced_once_a_visit();
+    void screen_readers_see_a_dialog_with_named_values();
     void a_duplicate_selection_is_refused_and_another_accepted();
     void ok_refuses_duplicates_brought_into_play_by_the_slider();
     void redefining_red_recolours_its_slot_and_after_ok_the_pegs();
@@ -127,6 +130,46 @@ void DimensionsDialogTest::tabs_show_their_texts_and_the_hints_alternate() {
     switch_tab(w, 1);
     fire(w.dialog.hint_timer());  // a tick already queued does nothing on the other tab
     QCOMPARE(w.dialog.status_text(), text(dialog_texts::kBoardTab));
+}
+
+void DimensionsDialogTest::the_alternating_hints_are_announced_once_a_visit() {
+    Windows w;
+    open_dialog(w);
+    auto* announcer = w.dlg("StatusBar1_panel1")->findChild<QWidget*>("announcer");
+    QStringList announced;
+    EventSpy shows(announcer, QEvent::Show, [&] { announced << announcer->accessibleName(); });
+    const QString both = text(dialog_texts::kDragHint) + ". " + text(dialog_texts::kRightClickHint);
+    for (int visit = 0; visit < 2; ++visit) {
+        switch_tab(w, 1);
+        switch_tab(w, 0);
+        for (int tick = 0; tick < 5; ++tick) {
+            fire(w.dialog.hint_timer());
+        }
+    }
+    QCOMPARE(announced,
+             QStringList({text(dialog_texts::kBoardTab), text(dialog_texts::kColoursTab), both,
+                          text(dialog_texts::kBoardTab), text(dialog_texts::kColoursTab), both}));
+    QCOMPARE(w.dialog.status_text(), text(dialog_texts::kDragHint));  // still alternating
+}
+
+void DimensionsDialogTest::screen_readers_see_a_dialog_with_named_values() {
+    Windows w;
+    open_dialog(w);
+    const auto iface = [&](const QString& name) {
+        return QAccessible::queryAccessibleInterface(w.dlg(name));
+    };
+    QCOMPARE(QAccessible::queryAccessibleInterface(&w.dialog)->role(), QAccessible::Dialog);
+    QCOMPARE(iface("lbl_infoshow_0")->role(), QAccessible::StaticText);
+    QCOMPARE(iface("lbl_infoshow_0")->text(QAccessible::Name), QStringLiteral("Length: 4"));
+    QCOMPARE(iface("lbl_infoshow_0")->text(QAccessible::Value), QStringLiteral("4"));
+    w.dlg<QSlider>("sld_secretcode")->setValue(6);
+    QCOMPARE(iface("lbl_infoshow_0")->text(QAccessible::Name), QStringLiteral("Length: 6"));
+    QCOMPARE(iface("label_0")->text(QAccessible::Name), QStringLiteral("Length :"));
+    QCOMPARE(iface("lbl_selected_2")->role(), QAccessible::Cell);
+    QCOMPARE(iface("lbl_selected_2")->text(QAccessible::Name),
+             QStringLiteral("selected colour 3: magenta"));
+    QCOMPARE(iface("lbl_selected_10")->actionInterface()->actionNames(),
+             QStringList({"Redefine colour"}));
 }
 
 void DimensionsDialogTest::a_duplicate_selection_is_refused_and_another_accepted() {
