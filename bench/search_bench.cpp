@@ -24,18 +24,6 @@ using Clock = std::chrono::steady_clock;
 
 volatile unsigned g_sink = 0;  // keeps results from being optimised away
 
-std::vector<Code> all_codes(int length, int colours) {
-    std::vector<Code> codes;
-    Code code{};
-    std::fill_n(code.begin(), length, 1);
-    const Code first = code;
-    do {
-        codes.push_back(code);
-        advance_candidate(code, length, colours);
-    } while (code != first);
-    return codes;
-}
-
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];

@@ -467,22 +467,11 @@ void Form2::step_slot(int slot, int step) {
 }
 
 void Form2::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Escape:
-            close();  // as the close box does
-            return;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (auto* button = qobject_cast<QAbstractButton*>(focusWidget());
-                button != nullptr && button->isEnabled()) {
-                button->click();
-                return;
-            }
-            break;
-        default:
-            break;
+    if (event->key() == Qt::Key_Escape) {
+        close();  // as the close box does
+    } else if (!layout::press_focused_button(this, event)) {
+        QWidget::keyPressEvent(event);
     }
-    QWidget::keyPressEvent(event);
 }
 
 void Form2::closeEvent(QCloseEvent* event) {

@@ -7,20 +7,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <optional>
 #include <random>
 
 namespace trevolin {
 
 namespace {
-
-Code first_code(int length) {
-    Code code{};
-    for (int p = 0; p < length; ++p) {
-        code[p] = 1;
-    }
-    return code;
-}
 
 bool is_last_code(Code code, int length, int colours) {
     for (int p = 0; p < length; ++p) {
@@ -49,6 +40,22 @@ Code random_code(int length, int colours) {
         code[p] = colour_from_draw(r, colours);
     }
     return code;
+}
+
+Code first_code(int length) {
+    Code code{};
+    std::fill_n(code.begin(), length, 1);
+    return code;
+}
+
+std::vector<Code> all_codes(int length, int colours) {
+    std::vector<Code> codes;
+    Code code = first_code(length);
+    do {
+        codes.push_back(code);
+        advance_candidate(code, length, colours);
+    } while (code != codes.front());
+    return codes;
 }
 
 void advance_candidate(Code& code, int length, int colours) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "scoring.h"
 
@@ -33,6 +34,12 @@ std::uint8_t colour_from_draw(float r, int colours);
 
 // A fresh code from a generator seeded by the system clock on every call.
 Code random_code(int length, int colours);
+
+// 1 1 ... 1: the first code in ComputerMind's order.
+Code first_code(int length);
+
+// Every code of the space, in ComputerMind's order.
+std::vector<Code> all_codes(int length, int colours);
 
 // Steps to the next code in base-C order, position 1 most significant; C C ... C wraps to
 // 1 1 ... 1.

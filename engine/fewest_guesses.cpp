@@ -20,20 +20,6 @@ constexpr std::size_t kScoredSample = 1500;
 
 constexpr int kAnswerSlots = 64;  // 8 x blacks + whites
 
-int space_size(int length, int colours) {
-    int size = 1;
-    for (int p = 0; p < length; ++p) {
-        size *= colours;
-    }
-    return size;
-}
-
-Code first_code(int length) {
-    Code code{};
-    std::fill_n(code.begin(), length, 1);
-    return code;
-}
-
 // The remaining codes, packed once, as the scoring loop reads them.
 struct PackedSet {
     std::vector<std::uint32_t> positions;
@@ -189,14 +175,7 @@ Split split_of(Code guess, const std::vector<Code>& remaining, int length, bool 
 }
 
 Code best_first_guess(int length, int colours) {
-    std::vector<Code> space;
-    for (Code code = first_code(length);;) {
-        space.push_back(code);
-        advance_candidate(code, length, colours);
-        if (code == space.front()) {
-            break;
-        }
-    }
+    const std::vector<Code> space = all_codes(length, colours);
     const PackedSet all(space, length);
     // Shapes: colour 1 as often as any, then colour 2 at most as often, and so on.
     std::vector<Code> shapes;
@@ -230,13 +209,14 @@ WeighingPlan plan_weighing(const SearchInput& input, const std::vector<Code>& re
     // Every code of the space, up to renaming unused colours; when there are too many to weigh,
     // a spread of them, half of it codes that fit.
     const Renamings renamings(input);
-    const int size = space_size(length, colours);
-    Code code = first_code(length);
-    for (int i = 0; i < size; ++i, advance_candidate(code, length, colours)) {
+    const Code first = first_code(length);
+    Code code = first;
+    do {
         if (renamings.is_first_of_its_kind(code, length, colours)) {
             plan.guesses.push_back(code);
         }
-    }
+        advance_candidate(code, length, colours);
+    } while (code != first);
     const auto budget =
         static_cast<std::size_t>(kPairBudget / static_cast<long>(plan.scored.size()));
     if (plan.guesses.size() > budget) {

@@ -194,28 +194,11 @@ bool FittingWalk::walk(Code from, Visitor visit, void* context) const {
 
 std::vector<Code> FittingWalk::all() const {
     std::vector<Code> codes;
-    Code first{};
-    for (int p = 0; p < m_length; ++p) {
-        first[p] = 1;
-    }
-    walk_from(first, [&codes](Code code) {
+    walk_from(first_code(m_length), [&codes](Code code) {
         codes.push_back(code);
         return true;
     });
     return codes;
-}
-
-long FittingWalk::count() const {
-    Code first{};
-    for (int p = 0; p < m_length; ++p) {
-        first[p] = 1;
-    }
-    long n = 0;
-    walk_from(first, [&n](Code) {
-        ++n;
-        return true;
-    });
-    return n;
 }
 
 }  // namespace trevolin

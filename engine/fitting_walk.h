@@ -26,7 +26,6 @@ public:
     }
 
     std::vector<Code> all() const;
-    long count() const;
 
 private:
     using Visitor = bool (*)(void* context, Code code);

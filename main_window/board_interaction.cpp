@@ -229,7 +229,6 @@ void Form1::correct_answer(int n) {
             m_ask_answer(this, n, answered, m_setup.settings.code_length, m_flow.scores())) {
         m_flow.correct_answer(corrected->guess, corrected->score);
     }
-    after_user_action();
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
@@ -265,23 +264,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_F1:
-            show_help();
-            return;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            // Outside a dialog a button takes only Space; Return presses it too.
-            if (auto* button = qobject_cast<QAbstractButton*>(focusWidget());
-                button != nullptr && button->isEnabled()) {
-                button->click();
-                return;
-            }
-            break;
-        default:
-            break;
+    if (event->key() == Qt::Key_F1) {
+        show_help();
+    } else if (!layout::press_focused_button(this, event)) {
+        QMainWindow::keyPressEvent(event);
     }
-    QMainWindow::keyPressEvent(event);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

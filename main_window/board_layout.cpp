@@ -355,16 +355,15 @@ void Form1::mark_cell(CellArray array, int index) {
 }
 
 void Form1::mark_cells() {
-    for (const CellArray array :
-         {CellArray::Code, CellArray::Guess, CellArray::Result, CellArray::Pegs}) {
-        const int count = array == CellArray::Code    ? kMaxCodeLength
-                          : array == CellArray::Pegs  ? kMaxColours
-                          : array == CellArray::Guess ? kBoardCells
-                                                      : kBoardCells + 2;
-        for (int i = 0; i < count; ++i) {
+    const auto mark_all = [this](CellArray array, const auto& cells) {
+        for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
             mark_cell(array, i);
         }
-    }
+    };
+    mark_all(CellArray::Code, m_code);
+    mark_all(CellArray::Guess, m_guess);
+    mark_all(CellArray::Result, m_result);
+    mark_all(CellArray::Pegs, m_pegs);
 }
 
 // A guess cell offers every colour in play by its number, besides stepping through them.

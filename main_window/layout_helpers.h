@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -22,6 +23,18 @@
 namespace trevolin::layout {
 
 constexpr int kStatusBarHeight = 375;
+
+// Outside a dialog a button takes only Space; Return and Enter press the window's focused
+// button too. False, with nothing pressed, for other keys or no enabled button.
+inline bool press_focused_button(const QWidget* window, const QKeyEvent* key) {
+    auto* button = qobject_cast<QAbstractButton*>(window->focusWidget());
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || button == nullptr ||
+        !button->isEnabled()) {
+        return false;
+    }
+    button->click();
+    return true;
+}
 
 // The application icon from the program's own resources, in the sizes window managers ask for;
 // no icon theme is looked up.

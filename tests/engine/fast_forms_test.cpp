@@ -123,8 +123,7 @@ TEST(FastForms, TheFittingWalkListsWhatThePlainScoringKeeps) {
                 }
                 std::vector<Code> expected;
                 Code code = from;
-                Code first{};
-                std::fill_n(first.begin(), length, 1);
+                const Code first = first_code(length);
                 do {
                     bool fits = true;
                     for (int i = 1; i <= n && fits; ++i) {

@@ -53,17 +53,12 @@ Code weigh_everything(const SearchInput& input) {
     if (remaining.size() <= 2) {
         return remaining.front();
     }
-    std::vector<Code> codes;
+    const std::vector<Code> codes = all_codes(input.length, input.colours);
     std::vector<Split> splits;
-    Code code{};
-    std::fill_n(code.begin(), input.length, 1);
-    const Code first = code;
-    do {
+    for (const Code& code : codes) {
         const bool fits = std::find(remaining.begin(), remaining.end(), code) != remaining.end();
-        codes.push_back(code);
         splits.push_back(split_of(code, remaining, input.length, fits));
-        advance_candidate(code, input.length, input.colours);
-    } while (code != first);
+    }
     return codes[choose_split(splits)];
 }
 
@@ -123,8 +118,7 @@ TEST(FewestGuesses, LargeBoardsProposeCodesOfTheSpace) {
             for (int p = 0; p < kMaxCodeLength; ++p) {
                 ASSERT_TRUE(p < 6 ? r.code[p] >= 1 && r.code[p] <= 8 : r.code[p] == 0);
             }
-            if (n > 0 && FittingWalk(input).count() <= 2) {
-                const auto remaining = FittingWalk(input).all();
+            if (const auto remaining = FittingWalk(input).all(); n > 0 && remaining.size() <= 2) {
                 EXPECT_EQ(r.code, remaining.front());
             }
             history[n + 1] = r.code;

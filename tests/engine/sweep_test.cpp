@@ -109,17 +109,10 @@ bool play(const Code& secret, const Code& first, int length, int colours, Tally&
 
 // Every secret where the space has at most 1,296 codes, a fixed sample where it is larger.
 std::vector<Code> secrets_for(int length, int colours) {
-    std::vector<Code> secrets;
     if (space_size(length, colours) <= kFullSweepLimit) {
-        Code secret{};
-        std::fill_n(secret.begin(), length, 1);
-        const Code start = secret;
-        do {
-            secrets.push_back(secret);
-            advance_candidate(secret, length, colours);
-        } while (secret != start);
-        return secrets;
+        return all_codes(length, colours);
     }
+    std::vector<Code> secrets;
     std::mt19937 generator(static_cast<std::uint32_t>(100 * length + colours));
     for (int s = 0; s < kSampledSecrets; ++s) {
         secrets.push_back(random_code_from(generator, length, colours));

@@ -13,8 +13,8 @@
 #include <QSpinBox>
 
 #include "analysis.h"
-#include "fewest_guesses.h"
 #include "answer_dialog.h"
+#include "fewest_guesses.h"
 #include "layout_helpers.h"
 #include "texts.h"
 #include "twips.h"

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real windows through long random sequences of what a user can do, checking the
 // program's invariants after every action. Each run prints its seed; TREVOLIN_SEED=N replays it.
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QMap>
 #include <QRandomGenerator>
@@ -310,7 +311,7 @@ private:
             });
         }
         choices.emplace_back(10, [this] { press_a_key(); });
-        choices.emplace_back(2, [this] { run_a_cell_action(); });
+        choices.emplace_back(2, [this] { run_an_accessible_action(); });
         for (const char* name : {"mnu_new", "mnu_stop", "mnu_dimensions", "mnu_help"}) {
             if (w.action(name)->isEnabled()) {
                 choices.emplace_back(1, [this, name] { trigger_menu(name); });
@@ -372,24 +373,31 @@ private:
         });
     }
 
-    // What a screen reader does: one of the actions a cell in play offers.
-    void run_a_cell_action() {
+    // What a screen reader does: one of the actions a cell in play or the list of composers
+    // offers, run through its accessible interface.
+    void run_an_accessible_action() {
         Windows& w = *m_windows;
-        std::vector<ColourPanel*> cells;
+        std::vector<QWidget*> targets{w.main("Combo1")};
         for (ColourPanel* cell : w.window.findChildren<ColourPanel*>()) {
             if (!cell->key_actions().empty()) {
-                cells.push_back(cell);
+                targets.push_back(cell);
             }
         }
-        if (cells.empty()) {
+        QWidget* target = targets[pick(static_cast<int>(targets.size()))];
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(target)->actionInterface();
+        const QStringList names = actions->actionNames();
+        if (names.isEmpty()) {
             return;
         }
-        ColourPanel* cell = cells[pick(static_cast<int>(cells.size()))];
-        const auto actions = cell->key_actions();
-        const QString name = actions[pick(static_cast<int>(actions.size()))].name;
-        m_last = QStringLiteral("action %1 on %2").arg(name, cell->objectName());
-        cell->post_key_action(name);
+        const QString name = names[pick(static_cast<int>(names.size()))];
+        m_last = QStringLiteral("action %1 on %2").arg(name, target->objectName());
+        actions->doAction(name);
         QCoreApplication::sendPostedEvents();
+        // Opening the list pops it up; a user closes it again.
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
     }
 
     // Return on a focused OK can make ComputerMind propose, as a click does.

@@ -16,10 +16,7 @@ namespace trevolin::plain {
 
 inline std::vector<Code> fitting_codes(const SearchInput& input) {
     std::vector<Code> fitting;
-    Code code{};
-    std::fill_n(code.begin(), input.length, 1);
-    const Code first = code;
-    do {
+    for (const Code& code : all_codes(input.length, input.colours)) {
         bool fits = true;
         for (int i = 1; i <= input.guess_count && fits; ++i) {
             fits = score_guess((*input.history)[i], code, input.length) == (*input.scores)[i];
@@ -27,8 +24,7 @@ inline std::vector<Code> fitting_codes(const SearchInput& input) {
         if (fits) {
             fitting.push_back(code);
         }
-        advance_candidate(code, input.length, input.colours);
-    } while (code != first);
+    }
     return fitting;
 }
 
