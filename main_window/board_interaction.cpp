@@ -104,11 +104,20 @@ void Form1::connect_commands() {
     connect(action("mnu_exit"), &QAction::triggered, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);
     connect(action("mnu_dimensions"), &QAction::triggered, this, &Form1::open_dimensions);
-    // Help goes the way of the F1 key, so that both open the same help.
-    connect(action("mnu_help"), &QAction::triggered, this, [this] {
-        QCoreApplication::postEvent(this,
-                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
-    });
+    // A command of the bar itself must not stay highlighted once it ran: Alt would come back
+    // to it, where Down opens nothing, instead of to the first menu. Leaving the bar is what
+    // lets it go, as when the pointer moves off.
+    for (const char* name : {"mnu_dimensions", "mnu_help"}) {
+        connect(
+            action(name), &QAction::triggered, menuBar(),
+            [bar = menuBar()] {
+                QEvent leave(QEvent::Leave);
+                QCoreApplication::sendEvent(bar, &leave);
+            },
+            Qt::QueuedConnection);
+    }
+    // F1 is the Help command's shortcut, so that the key and the command open the same help.
+    connect(action("mnu_help"), &QAction::triggered, this, &Form1::show_help);
 
     m_status_timer.setSingleShot(true);
     connect(&m_status_timer, &QTimer::timeout, this, &Form1::show_pending_status);

@@ -69,6 +69,8 @@ private slots:
     void a_game_with_both_composers_and_stop();
     void the_dimensions_dialog_by_keys();
     void focus_goes_to_new_game_when_a_game_is_won();
+    void alt_opens_the_game_menu_after_a_click_on_help();
+    void access_keys_and_shortcuts_reach_every_menu_command();
 };
 
 void KeyboardTest::a_game_with_both_composers_and_stop() {
@@ -163,6 +165,91 @@ void KeyboardTest::focus_goes_to_new_game_when_a_game_is_won() {
     QCOMPARE(w.flow.state(), GameState::Idle);
     QCOMPARE(w.window.status_text(), text(texts::kWon));
     QCOMPARE(focused(), QStringLiteral("cmd_new"));
+}
+
+QWidget* visible_focus_ring() {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (widget->objectName() == QLatin1String("focus_ring") && widget->isVisible()) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+// Alt alone highlights the first menu whatever the menu bar showed last, Down opens it, and
+// Escape gives focus, with its ring, back to the control that had it.
+void KeyboardTest::alt_opens_the_game_menu_after_a_click_on_help() {
+    Windows w;
+    show_active(w.window);
+    QMenuBar* bar = w.window.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                      bar->actionGeometry(w.action("mnu_help")).center());
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(w.window.help_viewer() != nullptr && w.window.help_viewer()->isVisible());
+    w.window.help_viewer()->close();
+    show_active(w.window);
+    press(Qt::Key_Escape);
+    QCOMPARE(focused(), QStringLiteral("cmd_new"));
+
+    for (int round = 0; round < 2; ++round) {
+        press(Qt::Key_Alt);
+        QCOMPARE(bar->activeAction(), w.action("mnu_game"));
+        press(Qt::Key_Down);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY2(menu != nullptr, "Alt then Down opens no menu");
+        QCOMPARE(menu->objectName(), QStringLiteral("mnu_game"));
+        press(Qt::Key_Escape);
+        press(Qt::Key_Escape);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QCOMPARE(focused(), QStringLiteral("cmd_new"));
+        QVERIFY2(visible_focus_ring() != nullptr, "the focus ring is gone");
+    }
+}
+
+// Each menu opens by its access key, each item runs by its own, and the usual shortcuts run
+// their commands with no menu open.
+void KeyboardTest::access_keys_and_shortcuts_reach_every_menu_command() {
+    Windows w;
+    show_active(w.window);
+    const QString captions[][2] = {{"mnu_game", "&Game"},
+                                   {"mnu_dimensions", "Game &dimensions"},
+                                   {"mnu_help", "&Help"},
+                                   {"mnu_new", "&New game"},
+                                   {"mnu_stop", "&Stop the current game"},
+                                   {"mnu_correct", "&Correct an answer..."},
+                                   {"mnu_count", "Show how many codes &fit"},
+                                   {"mnu_numbers", "Show colour n&umbers"},
+                                   {"mnu_fewest", "ComputerMind plays for the fe&west guesses"},
+                                   {"mnu_exit", "E&xit"}};
+    for (const auto& [name, caption] : captions) {
+        QCOMPARE(w.action(name)->text(), caption);
+    }
+    QCOMPARE(w.action("mnu_new")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QCOMPARE(w.action("mnu_exit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QCOMPARE(w.action("mnu_help")->shortcut(), QKeySequence(Qt::Key_F1));
+
+    // Alt+G opens the Game menu; U there switches the colour numbers on.
+    press(Qt::Key_G, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY2(menu != nullptr, "Alt+G opens no menu");
+    QCOMPARE(menu->objectName(), QStringLiteral("mnu_game"));
+    press(Qt::Key_U);
+    QVERIFY(w.action("mnu_numbers")->isChecked());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+
+    // Ctrl+N starts a game from any control; Alt+G, S stops it.
+    press(Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(w.flow.state(), GameState::AwaitingClues);
+    press(Qt::Key_G, Qt::AltModifier);
+    press(Qt::Key_S);
+    QCOMPARE(w.questions, 1);
+    QCOMPARE(w.flow.state(), GameState::Idle);
+
+    // Alt+D opens the dimensions dialog, a top-level command.
+    press(Qt::Key_D, Qt::AltModifier);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(w.dialog.isVisible());
+    QVERIFY(!w.window.isVisible());
 }
 
 // Seven colours, a slot stepped past the colours in use, a colour redefined, and OK; then a
