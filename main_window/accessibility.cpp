@@ -46,9 +46,7 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
-        // A cell beyond the board in play lies outside its frame: nobody sees it.
-        const QWidget* w = widget();
-        if (w->parentWidget() != nullptr && !w->parentWidget()->rect().contains(w->geometry())) {
+        if (!in_view(widget())) {
             s.invisible = true;
             s.offscreen = true;
         }
@@ -186,6 +184,24 @@ QAccessibleInterface* make_interface(const QString& /*class_name*/, QObject* obj
 }
 
 }  // namespace
+
+bool in_view(const QWidget* widget) {
+    const QWidget* parent = widget->parentWidget();
+    return !widget->isHidden() &&
+           (parent == nullptr || parent->rect().contains(widget->geometry()));
+}
+
+void set_accessible_name(QWidget* widget, const QString& name) {
+    if (widget->accessibleName() != name) {
+        widget->setAccessibleName(name);
+    }
+}
+
+void set_accessible_description(QWidget* widget, const QString& description) {
+    if (widget->accessibleDescription() != description) {
+        widget->setAccessibleDescription(description);
+    }
+}
 
 void install_accessibility() {
     static const bool installed = [] {

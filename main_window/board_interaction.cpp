@@ -219,9 +219,10 @@ void Form1::describe_clue_block(int row) {
     QStringList parts{m_row_counts.at(row), m_row_conflicts.at(row)};
     parts.removeAll(QString());
     const QString text = parts.join('\n');
-    for (int p = 0; p < kRowPitch; ++p) {
+    // Only the clue cells in view: the others would only add events.
+    for (int p = 0; p < m_setup.settings.code_length; ++p) {
         m_result[kRowPitch * row + p]->setToolTip(text);
-        m_result[kRowPitch * row + p]->setAccessibleDescription(text);
+        set_accessible_description(m_result[kRowPitch * row + p], text);
     }
 }
 

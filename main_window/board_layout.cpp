@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "accessibility.h"
 #include "colour_names.h"
 #include "form1.h"
 #include "help_viewer.h"
@@ -32,6 +33,14 @@ constexpr int kClueSize = 240;
 constexpr int kLeftColumnBottom = 3960 + 615;
 constexpr int kLeftMargin = 60;
 constexpr int kShortestHeight = kLeftColumnBottom + kLeftMargin + layout::kStatusBarHeight;
+
+// A clue cell holds a black or a white peg, or nothing.
+QString clue_word(ColourValue colour) {
+    if (colour == kBlack) {
+        return QStringLiteral("black");
+    }
+    return colour == kWhite ? QStringLiteral("white") : QStringLiteral("empty");
+}
 
 using layout::comic_font;
 using layout::place;
@@ -313,9 +322,8 @@ void Form1::fit_status_panels() {
     m_count_panel->setVisible(m_show_count->isChecked());
 }
 
-void Form1::describe_cell(CellArray array, int index) {
-    ColourPanel* panel = cell(array, index);
-    const ColourValue colour = panel->colour();
+QString Form1::cell_name(CellArray array, int index) const {
+    const ColourValue colour = cell(array, index)->colour();
     QString name;
     switch (array) {
         case CellArray::Code:
@@ -328,24 +336,22 @@ void Form1::describe_cell(CellArray array, int index) {
             break;
         case CellArray::Result:
             if (index == kWhiteSource || index == kBlackSource) {
-                panel->setAccessibleName(index == kWhiteSource ? QStringLiteral("white clue peg")
-                                                               : QStringLiteral("black clue peg"));
-                return;
+                return index == kWhiteSource ? QStringLiteral("white clue peg")
+                                             : QStringLiteral("black clue peg");
             }
-            name =
-                QStringLiteral("clue %1.%2").arg(index / kRowPitch + 1).arg(index % kRowPitch + 1);
-            if (colour == kBlack || colour == kWhite) {
-                name += colour == kBlack ? QStringLiteral(": black") : QStringLiteral(": white");
-            } else {
-                name += QStringLiteral(": empty");
-            }
-            panel->setAccessibleName(name);
-            return;
+            return QStringLiteral("clue %1.%2: %3")
+                .arg(index / kRowPitch + 1)
+                .arg(index % kRowPitch + 1)
+                .arg(clue_word(colour));
         case CellArray::Pegs:
             name = QStringLiteral("peg %1").arg(index + 1);
             break;
     }
-    panel->setAccessibleName(name + QStringLiteral(": ") + to_qstring(colour_name(colour)));
+    return name + QStringLiteral(": ") + to_qstring(colour_name(colour));
+}
+
+void Form1::describe_cell(CellArray array, int index) {
+    set_accessible_name(cell(array, index), cell_name(array, index));
 }
 
 void Form1::mark_cell(CellArray array, int index) {
