@@ -42,9 +42,13 @@ Form1::Form1(GameSetup& setup, GameFlow& flow, DimensionsDialog& dimensions, Que
     build_conflict_marks();
     connect_commands();
     set_tab_order();
+    add_row_reading_keys();
     m_flow.set_view(this);
     m_dimensions.set_accept_handler([this] { dimensions_accepted(); });
-    m_dimensions.set_close_handler([this] { show(); });
+    m_dimensions.set_close_handler([this] {
+        show();
+        m_cmd_new->setFocus(Qt::OtherFocusReason);
+    });
     start_up();
     after_user_action();
 }
@@ -82,6 +86,8 @@ void Form1::connect_commands() {
     connect(m_cmd_assign, &QPushButton::clicked, this, command([this] { m_flow.assign_clues(); }));
     connect(m_combo, &QComboBox::activated, this, [this](int index) {
         m_flow.choose_composer(m_combo->itemText(index).toStdString());
+        // A screen reader does not say a closed list's new value by itself.
+        announce(m_combo->itemText(index));
         after_user_action();
     });
     connect(m_cmd_ok, &QPushButton::clicked, this, command([this] {
@@ -210,6 +216,13 @@ void Form1::describe_answer(int row, std::string_view text) {
 
 void Form1::mark_conflict(int row, std::string_view text) {
     m_row_conflicts.at(row) = to_qstring(text);
+    // Every row marked by one search has the same text: it is said once.
+    if (text.empty()) {
+        m_spoken_conflict.clear();
+    } else if (m_row_conflicts.at(row) != m_spoken_conflict) {
+        m_spoken_conflict = m_row_conflicts.at(row);
+        announce(m_spoken_conflict);
+    }
     m_conflict_marks.at(row)->setVisible(!text.empty());
     m_conflict_marks.at(row)->setToolTip(m_row_conflicts.at(row));
     describe_clue_block(row);
@@ -311,6 +324,8 @@ void Form1::dimensions_accepted() {
     apply_dimensions();
     m_dimensions.close_dialog();
     show();
+    // The next step is a new game, not the menu bar the dialog was opened from.
+    m_cmd_new->setFocus(Qt::OtherFocusReason);
     after_user_action();
 }
 

@@ -84,6 +84,8 @@ void Form1::build_controls() {
     m_count_panel->setObjectName(QStringLiteral("StatusBar1_panel2"));
     m_count_panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_count_panel->hide();
+    m_board_announcer = new Announcer(c);
+    m_board_announcer->setObjectName(QStringLiteral("board_announcer"));
 
     m_cmd_assign->setEnabled(false);
     m_cmd_ok->setEnabled(false);
@@ -385,8 +387,16 @@ void Form1::set_guess_key_actions() {
     for (int k = 1; k <= m_setup.settings.colour_count; ++k) {
         actions.push_back({QStringLiteral("Colour %1").arg(k), Qt::Key_0 + k});
     }
-    for (ColourPanel* panel : m_guess) {
-        panel->set_key_actions(actions);
+    const QString keys =
+        QStringLiteral(
+            "Keys 1 to %1 put a colour, Space, Up and Down step through the colours, "
+            "Delete empties the cell")
+            .arg(m_setup.settings.colour_count);
+    for (int i = 0; i < kBoardCells; ++i) {
+        m_guess[i]->set_key_actions(actions);
+        const bool in_board = i / kRowPitch < m_setup.settings.guess_limit &&
+                              i % kRowPitch < m_setup.settings.code_length;
+        set_accessible_description(m_guess[i], in_board ? keys : QString());
     }
 }
 

@@ -102,12 +102,21 @@ private:
     // keyboard.cpp
     void set_tab_order();
     bool handle_cell_key(CellArray array, int index, const QKeyEvent* key);
+    bool take_cell_key(CellArray array, int index, const QKeyEvent* key);
     void move_along_row(CellArray array, int index, int step);
     void advance_after_peg(CellArray array, int index);
     // After every user action: the cells in play take focus, and focus goes where the next
     // step is once the game has moved on.
     void after_user_action();
     void focus_next_step();
+    // What a screen reader is told besides the status line: one announcement after each
+    // action, of what it changed on the board that the focused control does not say.
+    void announce(const QString& text);
+    void announce_board_changes();
+    void flush_announcements();
+    QString row_colours(CellArray array, int first) const;
+    void read_row(int n);
+    void add_row_reading_keys();
     QObject* control(std::string_view name) const;
 
     GameSetup& m_setup;
@@ -146,6 +155,12 @@ private:
     std::array<ColourPanel*, kMaxColours> m_pegs{};
     QHash<QString, QObject*> m_controls;
     QHash<const QObject*, std::pair<CellArray, int>> m_drop_targets;
+
+    Announcer* m_board_announcer = nullptr;
+    QStringList m_announcements;
+    int m_spoken_guesses = 0;  // the guesses whose colours have been announced
+    bool m_spoken_secret = false;
+    QString m_spoken_conflict;
 
     QTimer m_status_timer;  // the one delayed status message of the whole program
     QString m_pending_status;

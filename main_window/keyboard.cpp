@@ -6,6 +6,10 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
+
+#include "colour_names.h"
+#include "layout_helpers.h"
 
 #include "form1.h"
 
@@ -27,6 +31,17 @@ bool Form1::handle_cell_key(CellArray array, int index, const QKeyEvent* key) {
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         return false;
     }
+    // A screen reader does not say a focused cell's new name, so the cell's new state is
+    // announced.
+    const ColourValue before = cell(array, index)->colour();
+    const bool handled = take_cell_key(array, index, key);
+    if (cell(array, index)->colour() != before) {
+        announce(cell_name(array, index));
+    }
+    return handled;
+}
+
+bool Form1::take_cell_key(CellArray array, int index, const QKeyEvent* key) {
     const int k = key->key() - Qt::Key_0;
     switch (key->key()) {
         case Qt::Key_Space:
@@ -104,6 +119,8 @@ void Form1::after_user_action() {
         }
     }
     focus_next_step();
+    announce_board_changes();
+    flush_announcements();
 }
 
 void Form1::focus_next_step() {
@@ -140,6 +157,82 @@ void Form1::focus_next_step() {
     }
     if (next->isEnabled()) {
         next->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void Form1::announce(const QString& text) {
+    if (!text.isEmpty() && !m_announcements.contains(text)) {
+        m_announcements << text;
+    }
+}
+
+// One notification for all, after focus has moved: a screen reader reads a notification's name
+// when it gets to it, so two in a row would both say the last.
+void Form1::flush_announcements() {
+    if (!m_announcements.isEmpty()) {
+        m_board_announcer->say(m_announcements.join(QStringLiteral(". ")));
+        m_announcements.clear();
+    }
+}
+
+// A guess that has just come on the board, and the secret code once it is found.
+void Form1::announce_board_changes() {
+    if (m_flow.state() == GameState::Idle) {
+        m_spoken_guesses = 0;
+    } else if (m_flow.state() == GameState::AwaitingClues &&
+               m_flow.guess_count() != m_spoken_guesses) {
+        m_spoken_guesses = m_flow.guess_count();
+        announce(QStringLiteral("Guess %1: %2")
+                     .arg(m_spoken_guesses)
+                     .arg(row_colours(CellArray::Guess, kRowPitch * (m_spoken_guesses - 1))));
+    }
+    const bool found = (cell(CellArray::Code, 0)->colour() & kSystemColourFlag) == 0;
+    if (found && !m_spoken_secret) {
+        announce(QStringLiteral("The secret code: %1").arg(row_colours(CellArray::Code, 0)));
+    }
+    m_spoken_secret = found;
+}
+
+QString Form1::row_colours(CellArray array, int first) const {
+    QStringList colours;
+    for (int p = 0; p < m_setup.settings.code_length; ++p) {
+        colours << layout::to_qstring(colour_name(cell(array, first + p)->colour()));
+    }
+    return colours.join(QStringLiteral(", "));
+}
+
+// Guess n with its answer and what the program says about that answer.
+void Form1::read_row(int n) {
+    QString words;
+    const bool shown =
+        (cell(CellArray::Guess, kRowPitch * (n - 1))->colour() & kSystemColourFlag) == 0;
+    if (n > m_flow.guess_count() || !shown) {
+        words = QStringLiteral("Guess %1 is not on the board").arg(n);
+    } else {
+        words = QStringLiteral("Guess %1: %2")
+                    .arg(n)
+                    .arg(row_colours(CellArray::Guess, kRowPitch * (n - 1)));
+        if (n <= m_flow.answered()) {
+            const Score score = m_flow.scores()[n];
+            words += QStringLiteral(", answered %1 black, %2 white")
+                         .arg(score / kBlackPeg)
+                         .arg(score % kBlackPeg);
+        }
+        QStringList notes{m_row_counts.at(n - 1), m_row_conflicts.at(n - 1)};
+        notes.removeAll(QString());
+        notes.prepend(words);
+        words = notes.join(QStringLiteral(". "));
+    }
+    announce(words);
+    flush_announcements();
+}
+
+// Ctrl with the digit of a guess reads that row, from anywhere in the window.
+void Form1::add_row_reading_keys() {
+    for (int n = 1; n <= kMaxGuesses; ++n) {
+        auto* key = new QShortcut(QKeySequence(Qt::CTRL | (Qt::Key_0 + n)), this);
+        key->setObjectName(layout::indexed("key_read_guess", n));
+        connect(key, &QShortcut::activated, this, [this, n] { read_row(n); });
     }
 }
 
