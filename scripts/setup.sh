@@ -10,6 +10,7 @@ TREVOLIN_PACKAGES=(
     fonts-comic-neue xvfb xauth xdotool
     desktop-file-utils appstream
     python3-pyatspi at-spi2-core dbus-daemon
+    orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng openbox dbus-x11
 )
 
 # Installs the named packages that are missing; runs apt-get update only when it must install.

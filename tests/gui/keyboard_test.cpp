@@ -237,7 +237,7 @@ void KeyboardTest::access_keys_and_shortcuts_reach_every_menu_command() {
     QVERIFY(w.action("mnu_numbers")->isChecked());
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
 
-    // Ctrl+N starts a game from any control; Alt+G, S stops it.
+    // Ctrl+N starts a game; Alt+G, S stops it.
     press(Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(w.flow.state(), GameState::AwaitingClues);
     press(Qt::Key_G, Qt::AltModifier);

@@ -1,0 +1,257 @@
+# SPDX-FileCopyrightText: 2026 Trevolin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plays Trevolin by keys alone under the Orca screen reader, and checks what Orca says.
+
+run_orca_test.sh sets up the private X server, buses and folders and runs this file. It
+starts Orca with a debug log, then the program; every key goes through the X server as a
+user's would, and after each one the test waits for the words it expects in the log's speech
+lines. Each wait has a generous deadline, so that a loaded machine slows the test down
+without failing it; nothing is tried twice.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+DEADLINE = 60.0  # seconds for Orca to say what a key should make it say
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCRATCH = os.environ["TREVOLIN_ORCA_SCRATCH"]
+LOG = os.path.join(SCRATCH, "orca-debug.log")
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
+COLOURS = r"((?:[a-z ]+, )*[a-z ]+)"
+failures = []
+
+
+class Stop(Exception):
+    """The game cannot go on once Orca missed a step."""
+
+
+class Orca:
+    """Orca's speech, read from its debug log as it grows."""
+
+    def __init__(self):
+        self.spoken = []
+        self._offset = 0
+        self.mark = 0
+
+    def read(self):
+        try:
+            with open(LOG, encoding="utf-8", errors="replace") as log:
+                log.seek(self._offset)
+                chunk = log.read()
+        except FileNotFoundError:
+            return
+        # Only whole lines: the last may still be being written.
+        whole = chunk.rfind("\n") + 1
+        self._offset += len(chunk[:whole].encode("utf-8", errors="replace"))
+        for line in chunk[:whole].splitlines():
+            if "events pruned" in line or "EVENTS PRUNED" in line.upper():
+                fail("Orca dropped events: " + line.strip())
+            found = SPEECH.search(line)
+            if found:
+                self.spoken.append(found.group(1))
+
+    def since_mark(self):
+        return self.spoken[self.mark:]
+
+    def wait_for(self, what, patterns):
+        """Waits until every pattern has been spoken since the last key; returns the matches."""
+        end = time.monotonic() + DEADLINE
+        while True:
+            self.read()
+            said = self.since_mark()
+            matches = [next((m for m in (re.search(p, s) for s in said) if m), None)
+                       for p in patterns]
+            if all(matches):
+                return matches
+            if time.monotonic() > end:
+                fail("%s: Orca did not say %s; it said %s"
+                     % (what, [p for p, m in zip(patterns, matches) if not m], said))
+                raise Stop()
+            time.sleep(0.05)
+
+
+orca_speech = Orca()
+
+
+def fail(what):
+    failures.append(what)
+    print("FAILED:", what, flush=True)
+
+
+def key(keys, expect, what=None):
+    """Presses keys, then waits for Orca to say each pattern in `expect`."""
+    orca_speech.read()
+    orca_speech.mark = len(orca_speech.spoken)
+    # A key held about as long as a person holds it: xdotool's default is a few milliseconds.
+    subprocess.run(["xdotool", "key", "--delay", "120", keys], check=True)
+    matches = orca_speech.wait_for(what or keys, expect)
+    print("%-12s -> %s" % (keys, orca_speech.since_mark()), flush=True)
+    return matches
+
+
+def start(command, env=None):
+    return subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
+                            stdout=open(os.path.join(SCRATCH, os.path.basename(command[-1]) + ".out"),
+                                        "w"),
+                            stderr=subprocess.STDOUT)
+
+
+def start_orca():
+    prefs = os.path.join(SCRATCH, "orca-prefs")
+    os.makedirs(prefs, exist_ok=True)
+    return start(["/usr/bin/python3", os.path.join(HERE, "orca_line_buffered.py"),
+                  "-u", prefs, "--disable", "braille", "--debug-file", LOG])
+
+
+def colours(match):
+    return match.group(1) if match else None
+
+
+def play_and_win():
+    """A first guess, each clue key, the list, ComputerMind's proposal, then the win."""
+    first = key("Return", [r"^For the first guess, the computer generates a random pattern",
+                           r"Guess 1: " + COLOURS + r"\.?$", r"^ASSIGNED push button"],
+                "New Game")[1]
+    key("Tab", [r"^clue 1\.1: empty"])
+    key("b", [r"clue 1\.1: black", r"^clue 1\.2: empty"])
+    key("w", [r"clue 1\.2: white", r"^clue 1\.3: empty"])
+    key("space", [r"clue 1\.3: white"])
+    key("space", [r"clue 1\.3: black"])
+    key("Delete", [r"clue 1\.3: empty"])
+    # Where Am I reads the cell as it is now.
+    key("KP_Enter", [r"clue 1\.3: empty"], "Where Am I")
+    key("shift+Tab", [r"^clue 1\.2: white"])
+    key("shift+Tab", [r"^clue 1\.1: black"])
+    key("shift+Tab", [r"^ASSIGNED push button"])
+    key("Return", [r"^Now, who will compose the next guess", r"^Next guess combo box"],
+        "ASSIGNED")
+    key("Down", [r"Player"])
+    key("Down", [r"Computer"])
+    key("KP_Enter", [r"Next guess", r"Computer"], "Where Am I on the list")
+    key("Tab", [r"^OK push button"])
+    second = key("Return", [r"^ComputerMind thinks that this could be the good combination!",
+                            r"Guess 2: " + COLOURS + r"\.?$"], "OK with Computer")[1]
+    key("ctrl+1", [r"Guess 1: %s, answered 1 black, 1 white" % re.escape(colours(first) or "")],
+        "reading guess 1")
+    key("Tab", [r"^clue 2\.1: empty"])
+    for p in range(1, 4):
+        key("b", [r"clue 2\.%d: black" % p])
+    key("b", [r"clue 2\.4: black", r"^ASSIGNED push button"])
+    key("Return", [r"^Yes\.\.\. Trevolin found the secret code !!",
+                   r"The secret code: %s" % re.escape(colours(second) or "")], "the win")
+
+
+def the_game_menu():
+    # Alt alone takes the keyboard to the menu bar, then a menu's access key opens it.
+    key("alt", [r"^Game$|^Game\."], "Alt")
+    key("g", [r"^New game"], "the Game menu by its access key")
+    # Commands that do not apply are passed by.
+    key("Down", [r"^Show how many codes fit\.?$"])
+    key("Down", [r"^Show colour numbers\.?$"])
+    key("Return", [r"^New Game push button"], "ticking the colour numbers")
+    key("alt", [r"^Game"])
+    key("Down", [r"^New game"], "Alt then Down")
+    key("Down", [r"^Show how many codes fit\.?$"])
+    key("Down", [r"^Show colour numbers checked"])
+    key("Down", [r"^ComputerMind plays for the fewest guesses\.?$"])
+    key("Down", [r"^Exit"])
+    key("Escape", [r"^Game"])
+    key("Escape", [r"^New Game push button"])
+
+
+def the_dimensions_dialog():
+    """Three guesses, for a short game to lose."""
+    key("alt", [r"^Game"])
+    key("d", [r"^Game dimensions"], "Game dimensions by its access key")
+    key("Return", [r"^Game Dimensions dialog", r"page tab list"], "Game dimensions")
+    key("Tab", [r"Colours in play slider 6"])
+    key("Right", [r"^7"])
+    key("Tab", [r"^selected colour 1: \w+"])
+    key("shift+Tab", [r"Colours in play slider 7"])
+    key("Left", [r"^6"])
+    key("shift+Tab", [r"page tab list|page tab"])
+    said = key("Right", [r"page tab"])
+    del said
+    heard = []
+    for _ in range(4):
+        heard = key("Tab", [r"slider (\d)"])
+        if heard[0] and "guess" in orca_speech.since_mark()[-1].lower():
+            break
+    if not heard[0] or "guess" not in " ".join(orca_speech.since_mark()).lower():
+        fail("no slider for the number of guesses")
+        return
+    for value in (5, 4, 3):
+        key("Left", [r"^%d" % value])
+    for _ in range(30):
+        if key("Tab", [r"."])[0] and re.search(r"^OK push button", orca_speech.since_mark()[-1]):
+            break
+    key("Return", [r"^New Game push button"], "OK in the dialog")
+
+
+def compose_and_lose():
+    """A guess of one's own, ComputerMind's, and the loss at the third."""
+    key("Return", [r"Guess 1: " + COLOURS + r"\.?$"], "New Game")
+    key("Return", [r"^Now, who will compose the next guess"], "ASSIGNED with no pegs")
+    key("Up", [r"Player"])
+    key("Tab", [r"^OK push button"])
+    key("Return", [r"^guess 2, position 1: empty", r"Keys 1 to 6 put a colour"],
+        "OK with Player")
+    for p in range(1, 4):
+        key("1", [r"guess 2, position %d: yellow" % p, r"^guess 2, position %d: empty" % (p + 1)])
+    key("1", [r"guess 2, position 4: yellow", r"^Finished push button"])
+    key("Return", [r"^This was your guess", r"Guess 2: yellow, yellow, yellow, yellow"],
+        "Finished")
+    key("Return", [r"^Now, who will compose the next guess"], "ASSIGNED")
+    key("Down", [r"Computer"])
+    key("Tab", [r"^OK push button"])
+    key("Return", [r"Guess 3: " + COLOURS + r"\.?$"], "OK with Computer")
+    key("ctrl+2", [r"Guess 2: yellow, yellow, yellow, yellow, answered 0 black, 0 white"])
+    key("Return", [r"^Oh noo\.\.\. Trevolin didn't message to find the code within 3 guesses"],
+        "the loss")
+
+
+def main():
+    binary = sys.argv[1]
+    orca = start_orca()
+    trevolin = None
+    try:
+        orca_speech.wait_for("Orca's start", [r"Screen reader on"])
+        env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   QT_QPA_PLATFORM="xcb")
+        trevolin = start([binary], env)
+        # The start-up texts first, so that no delayed text comes while a menu is open.
+        orca_speech.wait_for("the window", [r"^Trevolin frame", r"^New Game push button",
+                                            r"^Click 'New game' to start cracking a secret code"])
+        the_game_menu()
+        the_dimensions_dialog()
+        play_and_win()
+        compose_and_lose()
+        orca_speech.read()
+    except Stop:
+        pass
+    finally:
+        for process in (trevolin, orca):
+            if process is not None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+    if failures:
+        # Where to keep the whole debug log of a failed run, for a closer look.
+        keep = os.environ.get("TREVOLIN_ORCA_LOG")
+        if keep:
+            with open(LOG, "rb") as log, open(keep, "wb") as copy:
+                copy.write(log.read())
+        print("%d checks failed; Orca's speech was:" % len(failures))
+        for line in orca_speech.spoken:
+            print("   ", line)
+        sys.exit(1)
+    print("Orca said everything the game needed.")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,27 @@
+# SPDX-FileCopyrightText: 2026 Trevolin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Runs the Orca screen reader with its debug file written line by line.
+
+Orca opens its debug file block-buffered, so a test reading it would lag behind what was
+spoken. Usage: orca_line_buffered.py ORCA_ARGUMENTS...
+"""
+
+import builtins
+import runpy
+import sys
+
+_open = builtins.open
+_debug_file = None
+if "--debug-file" in sys.argv:
+    _debug_file = sys.argv[sys.argv.index("--debug-file") + 1]
+
+
+def _line_buffered_open(file, mode="r", *args, **kwargs):
+    if file == _debug_file and "w" in mode and not args and "buffering" not in kwargs:
+        kwargs["buffering"] = 1
+    return _open(file, mode, *args, **kwargs)
+
+
+builtins.open = _line_buffered_open
+sys.argv[0] = "/usr/bin/orca"
+runpy.run_path("/usr/bin/orca", run_name="__main__")
