@@ -35,6 +35,7 @@ descendants() {
     done
 }
 stop_everything() {
+    set +e
     local pid pids=()
     # speech-dispatcher detaches itself; it leaves its pid behind.
     for pid in "$XDG_RUNTIME_DIR"/speech-dispatcher/pid/*.pid; do
