@@ -203,10 +203,14 @@ QString Form1::row_colours(CellArray array, int first) const {
 
 // Guess n with its answer and what the program says about that answer.
 void Form1::read_row(int n) {
+    // A row is on the board once one of its cells shows a colour: the one being composed too.
+    bool shown = false;
+    for (int p = 0; p < m_setup.settings.code_length; ++p) {
+        shown = shown || (cell(CellArray::Guess, kRowPitch * (n - 1) + p)->colour() &
+                          kSystemColourFlag) == 0;
+    }
     QString words;
-    const bool shown =
-        (cell(CellArray::Guess, kRowPitch * (n - 1))->colour() & kSystemColourFlag) == 0;
-    if (n > m_flow.guess_count() || !shown) {
+    if (!shown) {
         words = QStringLiteral("Guess %1 is not on the board").arg(n);
     } else {
         words = QStringLiteral("Guess %1: %2")

@@ -1,9 +1,12 @@
 # SPDX-FileCopyrightText: 2026 Trevolin developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Runs the Orca screen reader with its debug file written line by line.
+"""Runs the Orca screen reader with its debug file written line by line, at the level that
+has its speech.
 
 Orca opens its debug file block-buffered, so a test reading it would lag behind what was
-spoken. Usage: orca_line_buffered.py ORCA_ARGUMENTS...
+spoken; and with a debug file it logs everything, which slows it down so much on a loaded
+machine that the program's key events time out on their way through it. Its speech and the
+events it drops are logged at the informative level. Usage: orca_line_buffered.py ARGUMENTS...
 """
 
 import builtins
@@ -23,5 +26,18 @@ def _line_buffered_open(file, mode="r", *args, **kwargs):
 
 
 builtins.open = _line_buffered_open
+
+sys.path.insert(1, "/usr/lib/python3/dist-packages")
+from orca import debug  # noqa: E402
+
+
+class _InformativeAtLeast(type(debug)):
+    def __setattr__(self, name, value):
+        if name == "debugLevel":
+            value = max(value, debug.LEVEL_INFO)
+        super().__setattr__(name, value)
+
+
+debug.__class__ = _InformativeAtLeast
 sys.argv[0] = "/usr/bin/orca"
 runpy.run_path("/usr/bin/orca", run_name="__main__")

@@ -71,6 +71,7 @@ private slots:
     void focus_goes_to_new_game_when_a_game_is_won();
     void alt_opens_the_game_menu_after_a_click_on_help();
     void access_keys_and_shortcuts_reach_every_menu_command();
+    void ctrl_and_a_digit_reads_that_row_from_any_control();
 };
 
 void KeyboardTest::a_game_with_both_composers_and_stop() {
@@ -250,6 +251,44 @@ void KeyboardTest::access_keys_and_shortcuts_reach_every_menu_command() {
     QCoreApplication::sendPostedEvents();
     QVERIFY(w.dialog.isVisible());
     QVERIFY(!w.window.isVisible());
+}
+
+// What the board announces to a screen reader, besides the status line.
+QString board_said(Windows& w) {
+    return w.main("board_announcer")->accessibleName();
+}
+
+void KeyboardTest::ctrl_and_a_digit_reads_that_row_from_any_control() {
+    Windows w;
+    show_active(w.window);
+    press(Qt::Key_Return);
+    QCOMPARE(board_said(w), QStringLiteral("Guess 1: yellow, red, magenta, cyan"));
+    press(Qt::Key_Tab);
+    type("BW");
+    QCOMPARE(board_said(w), QStringLiteral("clue 1.2: white"));
+    press(Qt::Key_Space);
+    QCOMPARE(board_said(w), QStringLiteral("clue 1.3: white"));
+    press(Qt::Key_Delete);
+    QCOMPARE(board_said(w), QStringLiteral("clue 1.3: empty"));
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focused(), QStringLiteral("cmd_assign"));
+    press(Qt::Key_Return);
+    QCOMPARE(focused(), QStringLiteral("Combo1"));
+    press(Qt::Key_Down);
+    QCOMPARE(board_said(w), QStringLiteral("Player"));
+    for (const QString& from : {QStringLiteral("Combo1"), QStringLiteral("cmd_ok")}) {
+        QCOMPARE(focused(), from);
+        press(Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(board_said(w),
+                 QStringLiteral("Guess 1: yellow, red, magenta, cyan, answered 1 black, 1 white. "
+                                "%1")
+                     .arg(w.main("lbl_result_0")->toolTip()));
+        press(Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(board_said(w), QStringLiteral("Guess 2 is not on the board"));
+        press(Qt::Key_Tab);
+    }
 }
 
 // Seven colours, a slot stepped past the colours in use, a colour redefined, and OK; then a

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QMap>
+#include <QMenuBar>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QSlider>
@@ -78,6 +79,51 @@ public:
         }
     }
 
+    // A row read aloud says that row's colours as the board shows them; the menu bar opens its
+    // first menu and lets the keyboard go back to the window.
+    QString spoken_wrong() const {
+        const Windows& w = *m_windows;
+        if (m_menu_visited) {
+            m_menu_visited = false;
+            if (!m_menu_opened) {
+                return QStringLiteral("the menu bar opened no menu");
+            }
+            if (QApplication::activePopupWidget() != nullptr) {
+                return QStringLiteral("a menu stays open after Escape");
+            }
+        }
+        if (m_read_row == 0 || !w.window.isVisible()) {
+            m_read_row = 0;
+            return {};
+        }
+        const int n = std::exchange(m_read_row, 0);
+        const QString said = w.main("board_announcer")->accessibleName();
+        QStringList colours;
+        bool shown = false;
+        for (int p = 0; p < w.setup.settings.code_length; ++p) {
+            const ColourValue colour =
+                w.colour(layout::indexed("lbl_guess", kRowPitch * (n - 1) + p));
+            colours << text(colour_name(colour));
+            shown = shown || (colour & kSystemColourFlag) == 0;
+        }
+        if ((said == QStringLiteral("Guess %1 is not on the board").arg(n)) == shown) {
+            return QStringLiteral("reading row %1 says \"%2\"").arg(n).arg(said);
+        }
+        if (!shown) {
+            return {};
+        }
+        const QString expected = QStringLiteral("Guess %1: %2").arg(n).arg(colours.join(", "));
+        if (!said.startsWith(expected)) {
+            return QStringLiteral("reading row %1 says \"%2\", not \"%3\"")
+                .arg(n)
+                .arg(said, expected);
+        }
+        if (n <= w.flow.answered() && !said.contains(QStringLiteral(", answered "))) {
+            return QStringLiteral("reading row %1 leaves its answer out").arg(n);
+        }
+        return {};
+    }
+
     // Returns an empty string when every invariant holds, else what broke.
     QString check() const {
         const Windows& w = *m_windows;
@@ -115,6 +161,9 @@ public:
         }
         // While the dialog is open the palette may run ahead of the hidden board, until OK.
         if (const QString wrong = board_colours_wrong(); w.window.isVisible() && !wrong.isEmpty()) {
+            return wrong;
+        }
+        if (const QString wrong = spoken_wrong(); !wrong.isEmpty()) {
             return wrong;
         }
         if (w.action("mnu_correct")->isEnabled() != (w.flow.answered() > 0)) {
@@ -267,6 +316,10 @@ private:
 
     int pick(int bound) { return static_cast<int>(m_random.bounded(bound)); }
 
+    mutable int m_read_row = 0;  // the row the last action read aloud, if it read one
+    mutable bool m_menu_visited = false;
+    bool m_menu_opened = false;
+
     void restart() {
         m_windows.reset();  // the old program has ended
         m_windows = std::make_unique<Windows>();
@@ -311,6 +364,8 @@ private:
             });
         }
         choices.emplace_back(10, [this] { press_a_key(); });
+        choices.emplace_back(2, [this] { read_a_row(); });
+        choices.emplace_back(1, [this] { visit_the_menu_bar(); });
         choices.emplace_back(2, [this] { run_an_accessible_action(); });
         for (const char* name : {"mnu_new", "mnu_stop", "mnu_dimensions", "mnu_help"}) {
             if (w.action(name)->isEnabled()) {
@@ -349,6 +404,59 @@ private:
             w.flow.guess_count() == before + 1) {
             m_computer_guesses.push_back(w.flow.guess_count());
         }
+    }
+
+    // Keys go where the keyboard sends them: to an open menu, else to the widget with focus in
+    // the active window. False when the main window is not active or nothing there has focus:
+    // no key reaches it then.
+    bool key_to_main_window(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::activePopupWidget();
+        if (target == nullptr) {
+            target = QApplication::focusWidget();
+        }
+        if (QApplication::activeWindow() != &m_windows->window) {
+            // The user brings the window to the front; the key comes with a later action.
+            m_windows->window.activateWindow();
+            QTest::qWaitForWindowActive(&m_windows->window, 1000);
+            return false;
+        }
+        if (target == nullptr) {
+            return false;
+        }
+        QTest::keyClick(target, key, modifiers);
+        QCoreApplication::sendPostedEvents();
+        return true;
+    }
+
+    // Ctrl with a guess's digit reads that row aloud, from whatever has focus.
+    void read_a_row() {
+        const int n = 1 + pick(kMaxGuesses);
+        m_last = QStringLiteral("Ctrl+%1").arg(n);
+        // An open list takes every key, shortcuts too.
+        const bool list_open = QApplication::activePopupWidget() != nullptr;
+        if (m_windows->window.isVisible() &&
+            key_to_main_window(static_cast<Qt::Key>(Qt::Key_0 + n), Qt::ControlModifier) &&
+            !list_open) {
+            m_read_row = n;
+            m_last += QStringLiteral(" (heard)");
+        }
+    }
+
+    // Alt, then Down, or the Game menu's access key, then Escape until no menu is open.
+    void visit_the_menu_bar() {
+        const bool by_letter = pick(2) == 0;
+        m_last = by_letter ? QStringLiteral("Alt+G then Escape")
+                           : QStringLiteral("Alt then Down then Escape");
+        if (!m_windows->window.isVisible()) {
+            return;
+        }
+        m_menu_visited = by_letter
+                             ? key_to_main_window(Qt::Key_G, Qt::AltModifier)
+                             : key_to_main_window(Qt::Key_Alt) && key_to_main_window(Qt::Key_Down);
+        m_menu_opened = QApplication::activePopupWidget() != nullptr;
+        m_last += m_menu_visited ? QStringLiteral(" (heard)") : QStringLiteral(" (not heard)");
+        key_to_main_window(Qt::Key_Escape);
+        key_to_main_window(Qt::Key_Escape);
     }
 
     // A key where the keyboard sends it, mostly to the focus widget; now and then to any cell.
