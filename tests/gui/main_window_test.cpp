@@ -71,6 +71,7 @@ private slots:
     void cells_say_what_and_where_they_are();
     void screen_readers_see_roles_states_and_actions();
     void status_texts_are_announced();
+    void the_board_announces_what_the_focused_control_does_not_say();
     void colour_numbers_and_white_edges_are_an_option();
     void a_ring_shows_where_focus_is();
     void computermind_may_play_for_the_fewest_guesses();
@@ -662,6 +663,38 @@ void MainWindowTest::status_texts_are_announced() {
     drop_on(w.main("lbl_result_0"), kBlack);
     drop_on(w.main("lbl_result_1"), kBlack);  // the same text again: not repeated
     QCOMPARE(announced, QStringList({text(texts::kFirstGuess), text(texts::kCluesDone)}));
+}
+
+// Besides the status line, a screen reader hears each guess as it comes on the board, the
+// secret code once found, and the answers to check after a search that found nothing, each
+// once.
+void MainWindowTest::the_board_announces_what_the_focused_control_does_not_say() {
+    Windows w;
+    w.window.show();
+    QWidget* announcer = w.main("board_announcer");
+    QStringList announced;
+    EventSpy shows(announcer, QEvent::Show, [&] { announced << announcer->accessibleName(); });
+    w.play_to_a_dry_search();
+    QCOMPARE(announced.size(), 5);
+    QCOMPARE(
+        announced.mid(0, 4),
+        QStringList(
+            {QStringLiteral("Guess 1: yellow, red, magenta, cyan"), QStringLiteral("Player"),
+             QStringLiteral("Guess 2: yellow, red, magenta, cyan"), QStringLiteral("Computer")}));
+    QVERIFY2(announced[4].startsWith(QStringLiteral("These answers cannot all be right")),
+             qPrintable(announced[4]));
+    QCOMPARE(announced[4], w.main("lbl_result_0")->toolTip().section('\n', -1));
+
+    announced.clear();
+    w.trigger("mnu_stop");
+    w.click("cmd_new");
+    for (int p = 0; p < 4; ++p) {
+        drop_on(w.main(layout::indexed("lbl_result", p)), kBlack);
+    }
+    w.click("cmd_assign");
+    QCOMPARE(announced,
+             QStringList({QStringLiteral("Guess 1: yellow, red, magenta, cyan"),
+                          QStringLiteral("The secret code: yellow, red, magenta, cyan")}));
 }
 
 void MainWindowTest::empty_and_start_up_cells_look_alike_but_only_one_is_empty() {
