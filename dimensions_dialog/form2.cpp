@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form2.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QDropEvent>
@@ -45,6 +46,13 @@ QSlider* make_slider(QWidget* parent, const char* name, int minimum, int maximum
     return slider;
 }
 
+QAccessibleInterface* dialog_roles(const QString& /*class_name*/, QObject* object) {
+    if (auto* dialog = qobject_cast<Form2*>(object); dialog != nullptr && dialog->isWindow()) {
+        return new QAccessibleWidget(dialog, QAccessible::Dialog);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 using layout::to_qstring;
@@ -64,7 +72,7 @@ Form2::Form2(Palette& palette, ColourChooser choose, Informer inform, QWidget* p
       m_palette(palette),
       m_choose(std::move(choose)),
       m_inform(std::move(inform)) {
-    install_accessibility();
+    install_accessible_roles(dialog_roles);
     layout::make_fixed_window(this, QStringLiteral("Form2"), to_qstring(dialog_texts::kCaption));
     setFixedSize(twips::to_pixels(kWidth), twips::to_pixels(kHeight));
     // The controls are built as soon as the event loop runs, once the main window is up, or

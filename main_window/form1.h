@@ -72,6 +72,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // form1_accessibility.cpp: the roles of the list and the help, beside the shared widgets'.
+    static void install_accessible_roles();
+
     // board_layout.cpp
     void build_controls();
     void build_menu();

@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibility.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QAccessibleWidget>
-#include <QComboBox>
-#include <QMetaObject>
 
 #include "colour_panel.h"
-#include "focus_ring.h"
-#include "help_viewer.h"
 #include "status_panel.h"
 
 namespace trevolin {
@@ -90,77 +89,6 @@ public:
     }
 };
 
-// Who composes the next guess: a closed list labelled "Next guess" whose choices are also
-// actions, so that a screen reader can choose without opening the list.
-class ComposerAccessible : public QAccessibleWidget {
-public:
-    explicit ComposerAccessible(QComboBox* combo)
-        : QAccessibleWidget(combo, QAccessible::ComboBox) {}
-
-    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) {
-            return combo()->currentText();
-        }
-        return QAccessibleWidget::text(t);
-    }
-
-    QStringList actionNames() const override {
-        if (!combo()->isEnabled()) {
-            return {};
-        }
-        QStringList names{pressAction()};
-        for (int i = 0; i < combo()->count(); ++i) {
-            names << combo()->itemText(i);
-        }
-        return names;
-    }
-
-    QString localizedActionDescription(const QString& name) const override {
-        return name == pressAction() ? QStringLiteral("Open the list")
-                                     : QStringLiteral("Choose %1").arg(name);
-    }
-
-    void doAction(const QString& name) override {
-        QComboBox* box = combo();
-        if (!box->isEnabled()) {
-            return;
-        }
-        if (name == pressAction()) {
-            QMetaObject::invokeMethod(box, &QComboBox::showPopup, Qt::QueuedConnection);
-            return;
-        }
-        const int index = box->findText(name);
-        if (index < 0) {
-            return;
-        }
-        // Queued, as the user's own choice comes from the event loop.
-        QMetaObject::invokeMethod(
-            box,
-            [box, index] {
-                box->setCurrentIndex(index);
-                emit box->activated(index);
-            },
-            Qt::QueuedConnection);
-    }
-
-    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation match) const override {
-        auto found = QAccessibleWidget::relations(match);
-        // The pair names what the other object is to this one: lbl_next is its label.
-        if ((match & QAccessible::Label) == 0) {
-            return found;
-        }
-        const QWidget* window = widget()->parentWidget();
-        if (auto* label =
-                window ? window->findChild<ColourPanel*>(QStringLiteral("lbl_next")) : nullptr) {
-            found.append({QAccessible::queryAccessibleInterface(label), QAccessible::Label});
-        }
-        return found;
-    }
-};
-
 QAccessibleInterface* make_interface(const QString& /*class_name*/, QObject* object) {
     if (auto* panel = qobject_cast<ColourPanel*>(object)) {
         return new PanelAccessible(panel);
@@ -171,29 +99,19 @@ QAccessibleInterface* make_interface(const QString& /*class_name*/, QObject* obj
     if (auto* status = qobject_cast<StatusPanel*>(object)) {
         return new StatusAccessible(status);
     }
-    if (auto* combo = qobject_cast<QComboBox*>(object);
-        combo != nullptr && combo->objectName() == QLatin1String("Combo1")) {
-        return new ComposerAccessible(combo);
-    }
-    if (auto* help = qobject_cast<HelpViewer*>(object)) {
-        return new QAccessibleWidget(help, QAccessible::Window);
-    }
-    if (auto* widget = qobject_cast<QWidget*>(object);
-        widget != nullptr && widget->objectName() == QLatin1String("Form2") && widget->isWindow()) {
-        return new QAccessibleWidget(widget, QAccessible::Dialog);
-    }
     return nullptr;
 }
 
 }  // namespace
 
-void install_accessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(make_interface);
-        return true;
-    }();
-    (void)installed;
-    FocusRing::install();
+void install_accessible_roles(QAccessible::InterfaceFactory window_roles) {
+    static std::vector<QAccessible::InterfaceFactory> installed;
+    for (const QAccessible::InterfaceFactory factory : {make_interface, window_roles}) {
+        if (std::find(installed.begin(), installed.end(), factory) == installed.end()) {
+            installed.push_back(factory);
+            QAccessible::installFactory(factory);
+        }
+    }
 }
 
 }  // namespace trevolin
