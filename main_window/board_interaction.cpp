@@ -20,15 +20,9 @@ namespace trevolin {
 using layout::to_qstring;
 
 void Form1::connect_commands() {
-    for (QWidget* widget : m_client->findChildren<QWidget*>()) {
-        if (!widget->objectName().isEmpty()) {
-            m_controls.insert(widget->objectName(), widget);
-        }
-    }
-    for (QAction* action : findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
-        m_controls.insert(action->objectName(), action);
-    }
-    const auto action = [this](const char* name) { return qobject_cast<QAction*>(control(name)); };
+    const auto action = [this](const char* name) {
+        return findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    };
 
     // Every command ends by bringing keyboard focus up to date. The menu's commands are
     // queued: one invoked through the accessibility bus must not hold the bus while a question

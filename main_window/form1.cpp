@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Trevolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Form1 itself: its construction, and what the game flow shows through it as its BoardView.
+#include <QAction>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -11,6 +12,20 @@
 namespace trevolin {
 
 using layout::to_qstring;
+
+namespace {
+
+// A control is a widget or a menu command; both are switched by a setter of the same name.
+void switch_control(QObject* target, bool on, void (QWidget::*on_widget)(bool),
+                    void (QAction::*on_action)(bool)) {
+    if (auto* widget = qobject_cast<QWidget*>(target)) {
+        (widget->*on_widget)(on);
+    } else if (auto* action = qobject_cast<QAction*>(target)) {
+        (action->*on_action)(on);
+    }
+}
+
+}  // namespace
 
 bool ask_with_message_box(QWidget* parent, const QString& text, const QString& title) {
     return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel,
@@ -30,6 +45,7 @@ Form1::Form1(GameSetup& setup, GameFlow& flow, DimensionsDialog& dimensions, Que
     build_menu();
     build_cells();
     build_conflict_marks();
+    find_controls();
     connect_commands();
     set_tab_order();
     m_flow.set_view(this);
@@ -46,8 +62,21 @@ Form1::~Form1() {
     delete m_help;
 }
 
-QObject* Form1::control(std::string_view name) const {
-    return m_controls.value(to_qstring(name), nullptr);
+// The game flow names the controls it switches; each of them is a control of this window.
+void Form1::find_controls() {
+    for (const auto& [control, name] : kControlNames) {
+        const QString object_name = to_qstring(name);
+        QObject* found = m_client->findChild<QWidget*>(object_name);
+        if (found == nullptr) {
+            found = findChild<QAction*>(object_name, Qt::FindDirectChildrenOnly);
+        }
+        Q_ASSERT_X(found != nullptr, "Form1", "a control that the game flow switches is missing");
+        m_controls.at(static_cast<std::size_t>(control)) = found;
+    }
+}
+
+QObject* Form1::control(Control name) const {
+    return m_controls.at(static_cast<std::size_t>(name));
 }
 
 ColourPanel* Form1::cell(CellArray array, int index) const {
@@ -74,22 +103,12 @@ ColourValue Form1::cell_colour(CellArray array, int index) const {
     return cell(array, index)->colour();
 }
 
-void Form1::set_enabled(std::string_view name, bool enabled) {
-    QObject* target = control(name);
-    if (auto* widget = qobject_cast<QWidget*>(target)) {
-        widget->setEnabled(enabled);
-    } else if (auto* action = qobject_cast<QAction*>(target)) {
-        action->setEnabled(enabled);
-    }
+void Form1::set_enabled(Control name, bool enabled) {
+    switch_control(control(name), enabled, &QWidget::setEnabled, &QAction::setEnabled);
 }
 
-void Form1::set_visible(std::string_view name, bool visible) {
-    QObject* target = control(name);
-    if (auto* widget = qobject_cast<QWidget*>(target)) {
-        widget->setVisible(visible);
-    } else if (auto* action = qobject_cast<QAction*>(target)) {
-        action->setVisible(visible);
-    }
+void Form1::set_visible(Control name, bool visible) {
+    switch_control(control(name), visible, &QWidget::setVisible, &QAction::setVisible);
 }
 
 std::string Form1::composer_shown() const {

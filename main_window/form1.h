@@ -52,8 +52,8 @@ public:
     // BoardView
     void paint_cell(CellArray array, int index, ColourValue colour) override;
     ColourValue cell_colour(CellArray array, int index) const override;
-    void set_enabled(std::string_view control, bool enabled) override;
-    void set_visible(std::string_view control, bool visible) override;
+    void set_enabled(Control control, bool enabled) override;
+    void set_visible(Control control, bool visible) override;
     std::string composer_shown() const override;
     void show_status(std::string_view text) override;
     void post_status_later(std::string_view text, int delay_ms) override;
@@ -74,6 +74,10 @@ protected:
 private:
     // form1_accessibility.cpp: the roles of the list and the help, beside the shared widgets'.
     static void install_accessible_roles();
+
+    // form1.cpp
+    void find_controls();
+    QObject* control(Control name) const;
 
     // board_layout.cpp
     void build_controls();
@@ -109,7 +113,6 @@ private:
     // step is once the game has moved on.
     void after_user_action();
     void focus_next_step();
-    QObject* control(std::string_view name) const;
 
     GameSetup& m_setup;
     GameFlow& m_flow;
@@ -145,7 +148,7 @@ private:
     std::array<ColourPanel*, kBoardCells> m_guess{};
     std::array<ColourPanel*, kBoardCells + 2> m_result{};
     std::array<ColourPanel*, kMaxColours> m_pegs{};
-    QHash<QString, QObject*> m_controls;
+    std::array<QObject*, kControlNames.size()> m_controls{};
     QHash<const QObject*, std::pair<CellArray, int>> m_drop_targets;
 
     QTimer m_status_timer;  // the one delayed status message of the whole program
