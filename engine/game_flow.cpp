@@ -22,9 +22,20 @@ bool names_composer(std::string_view text) {
 GameFlow::GameFlow(GameSetup& setup, FirstGuessSource first_guess)
     : m_setup(setup), m_first_guess(std::move(first_guess)) {}
 
-void GameFlow::apply_dimensions(int colours, int guesses, int length, const Selection& selection) {
-    trevolin::apply_dimensions(m_setup, colours, guesses, length, selection);
+void GameFlow::apply_dimensions(const DimensionsChoice& choice) {
+    m_setup.palette = choice.palette;
+    trevolin::apply_dimensions(m_setup, choice.colours, choice.guesses, choice.code_length,
+                               choice.selection);
     clear_records();
+}
+
+void GameFlow::change_dimensions(const DimensionsChoice& choice) {
+    if (m_state == GameState::Idle) {
+        clear_board();
+    } else {
+        end_open_game();
+    }
+    apply_dimensions(choice);
 }
 
 void GameFlow::clear_records() {

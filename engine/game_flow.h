@@ -70,8 +70,13 @@ public:
     void set_fewest_guesses(bool on) { m_fewest_guesses = on; }
     bool fewest_guesses() const { return m_fewest_guesses; }
 
-    // The engine half of applying the dialog's values; clears the per-game records.
-    void apply_dimensions(int colours, int guesses, int length, const Selection& selection);
+    // The engine half of applying the dialog's values, the palette with them; clears the
+    // per-game records.
+    void apply_dimensions(const DimensionsChoice& choice);
+    // New dimensions end the game: the board is cleared, and a game still open (one left by a
+    // search that found nothing) ends as if stopped, since its records are sized by the old
+    // dimensions. Then the choice is applied.
+    void change_dimensions(const DimensionsChoice& choice);
     // Clears the records and the board and returns to Idle, as a confirmed stop does but
     // without asking or telling.
     void end_open_game();

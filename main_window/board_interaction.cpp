@@ -143,13 +143,8 @@ void Form1::open_dimensions() {
 }
 
 void Form1::dimensions_accepted() {
-    // A game left open by a dry search ends here: its records are sized by the old dimensions.
-    if (m_flow.state() == GameState::Idle) {
-        m_flow.clear_board();
-    } else {
-        m_flow.end_open_game();
-    }
-    apply_dimensions();
+    m_flow.change_dimensions(m_dimensions.choice());
+    apply_window_half();
     m_dimensions.close_dialog();
     show();
     after_user_action();

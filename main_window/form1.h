@@ -35,7 +35,7 @@ class Form1 : public QMainWindow, public BoardView {
     Q_OBJECT
 
 public:
-    Form1(GameSetup& setup, GameFlow& flow, DimensionsDialog& dimensions,
+    Form1(const GameSetup& setup, GameFlow& flow, DimensionsDialog& dimensions,
           QuestionAsker ask = ask_with_message_box, AnswerAsker ask_answer = ask_with_answer_dialog,
           QWidget* parent = nullptr);
     ~Form1() override;
@@ -114,7 +114,7 @@ private:
     void after_user_action();
     void focus_next_step();
 
-    GameSetup& m_setup;
+    const GameSetup& m_setup;  // the game flow's, which it alone writes
     GameFlow& m_flow;
     DimensionsDialog& m_dimensions;
     QuestionAsker m_ask;

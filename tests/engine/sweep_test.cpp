@@ -209,7 +209,9 @@ TEST(Sweep, WrongAnswersEndEveryGameAndNewGameStillWorks) {
         const int games = !fewest ? 600 : kSanitized ? 10 : 150;
         for (int game = 0; game < games; ++game) {
             const int length = std::min(size(generator), 6);
-            flow.apply_dimensions(size(generator), size(generator), length, initial_selection());
+            const int colours = size(generator);
+            const int guesses = size(generator);
+            flow.apply_dimensions({colours, guesses, length, initial_selection(), setup.palette});
             const Code secret = random_code_from(generator, length, setup.settings.colour_count);
             flow.new_game();
             ASSERT_EQ(flow.state(), GameState::AwaitingClues);

@@ -113,8 +113,9 @@ public:
                 }
             }
         }
-        // While the dialog is open the palette may run ahead of the hidden board, until OK.
-        if (const QString wrong = board_colours_wrong(); w.window.isVisible() && !wrong.isEmpty()) {
+        // The dialog keeps what it changes until OK, so the board always shows the palette in
+        // force, hidden or not.
+        if (const QString wrong = board_colours_wrong(); !wrong.isEmpty()) {
             return wrong;
         }
         if (w.action("mnu_correct")->isEnabled() != (w.flow.answered() > 0)) {
