@@ -6,6 +6,7 @@
 #include <limits>
 #include <random>
 
+#include "computermind.h"
 #include "fitting_walk.h"
 
 namespace trevolin {

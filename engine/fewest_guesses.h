@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "computermind.h"
+#include "search_types.h"
 
 // ComputerMind playing for the fewest guesses: among the codes of the space, the guess whose
 // answer splits the codes that still fit into the most parts.

@@ -147,7 +147,6 @@ void GameFlow::assign_clues() {
     offer_corrections();
 }
 
-// The controls shared by a win, a loss and a search that found nothing.
 // The win of a game with the guess in `row`: the secret code shows that guess.
 void GameFlow::declare_won(int row) {
     m_view->show_status(texts::kWon);
@@ -158,6 +157,7 @@ void GameFlow::declare_won(int row) {
     }
 }
 
+// The controls shared by a win, a loss and a search that found nothing.
 void GameFlow::end_game() {
     disable(Control::cmd_ok);
     enable(Control::cmd_new);
@@ -202,8 +202,7 @@ void GameFlow::computer_composes() {
     m_view->cancel_status_later();
     m_view->show_status(texts::kThinking);
 
-    const SearchInput input{length(), m_setup.settings.colour_count, m_guess_count, &m_history,
-                            &m_scores};
+    const SearchInput input = search_input(m_guess_count);
     const SearchResult result =
         m_fewest_guesses ? find_fewest_guesses(input) : find_next_guess(input, m_saved_candidate);
 

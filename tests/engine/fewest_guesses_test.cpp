@@ -7,6 +7,7 @@
 #include <random>
 
 #include "code_strings.h"
+#include "computermind.h"
 #include "fewest_guesses.h"
 #include "fitting_walk.h"
 #include "sanitized.h"
