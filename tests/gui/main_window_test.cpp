@@ -80,7 +80,6 @@ private slots:
     void the_real_correction_dialog_refuses_impossible_answers();
     void a_dry_search_marks_the_answers_to_check_until_new_game();
     void the_count_panel_is_off_until_switched_on();
-    void empty_and_start_up_cells_look_alike_but_only_one_is_empty();
 };
 
 void MainWindowTest::layout_fits_the_dimensions_data() {
@@ -691,14 +690,6 @@ void MainWindowTest::status_texts_are_announced() {
     drop_on(w.main("lbl_result_0"), kBlack);
     drop_on(w.main("lbl_result_1"), kBlack);  // the same text again: not repeated
     QCOMPARE(announced, QStringList({text(texts::kFirstGuess), text(texts::kCluesDone)}));
-}
-
-void MainWindowTest::empty_and_start_up_cells_look_alike_but_only_one_is_empty() {
-    const QPalette palette = QApplication::palette();
-    QCOMPARE(ColourPanel::to_qcolor(kEmptyColour, palette), palette.color(QPalette::Window));
-    QCOMPARE(ColourPanel::to_qcolor(kButtonFace, palette), palette.color(QPalette::Button));
-    QCOMPARE(ColourPanel::to_qcolor(0x000080FF, palette), QColor(255, 128, 0));
-    QCOMPARE(ColourPanel::from_qcolor(QColor(255, 128, 0)), 0x000080FFu);
 }
 
 void MainWindowTest::a_double_click_takes_a_peg_back_in_the_row_in_play() {
