@@ -78,6 +78,8 @@ private:
     // form1.cpp
     void find_controls();
     QObject* control(Control name) const;
+    void show_pending_status();
+    void describe_clue_block(int row);
 
     // board_layout.cpp
     void build_controls();
@@ -90,7 +92,6 @@ private:
     void describe_cell(CellArray array, int index);
     void build_conflict_marks();
     void fit_status_panels();
-    void describe_clue_block(int row);
     // The colour number on a cell and the edge of a white clue, while they are switched on.
     void mark_cell(CellArray array, int index);
     void mark_cells();
@@ -101,8 +102,6 @@ private:
     void open_dimensions();
     void dimensions_accepted();
     void show_help();
-    void show_pending_status();
-    bool handle_drop_event(ColourPanel* target, QEvent* event);
 
     // keyboard.cpp
     void set_tab_order();

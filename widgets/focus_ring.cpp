@@ -17,8 +17,10 @@ namespace {
 constexpr int kOutset = 3;  // pixels outside the control: two dark, one light
 
 class RingWidget : public QWidget {
+    Q_OBJECT
+
 public:
-    RingWidget() {
+    explicit RingWidget(QWidget* parent = nullptr) : QWidget(parent) {
         setObjectName(QStringLiteral("focus_ring"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -37,7 +39,7 @@ protected:
 
 }  // namespace
 
-FocusRing::FocusRing() {
+FocusRing::FocusRing(QObject* parent) : QObject(parent) {
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { follow(now); });
 }
@@ -117,3 +119,5 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace trevolin
+
+#include "focus_ring.moc"

@@ -16,7 +16,7 @@ class FocusRing : public QObject {
     Q_OBJECT
 
 public:
-    FocusRing();
+    explicit FocusRing(QObject* parent = nullptr);
     ~FocusRing() override;
 
 protected:
