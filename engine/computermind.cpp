@@ -11,10 +11,6 @@
 
 namespace trevolin {
 
-namespace {
-
-}  // namespace
-
 std::uint8_t colour_from_draw(float r, int colours) {
     const float value = static_cast<float>(colours - 1) * r + 1.0f;
     return static_cast<std::uint8_t>(std::nearbyint(value));
