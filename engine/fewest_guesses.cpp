@@ -7,6 +7,7 @@
 #include <random>
 
 #include "fitting_walk.h"
+#include "stored_strategies.h"
 
 namespace trevolin {
 
@@ -120,18 +121,19 @@ struct FirstGuess {
     const char* code;
 };
 
-// Written by engine/tools/first_guesses: best_first_guess for every size.
+// Written by engine/tools/first_guesses: best_first_guess for every size without a stored
+// strategy.
 constexpr FirstGuess kFirstGuesses[] = {
-    {3, 3, "112"},    {3, 4, "123"},    {3, 5, "123"},    {3, 6, "123"},    {3, 7, "123"},
-    {3, 8, "123"},    {4, 3, "1122"},   {4, 4, "1123"},   {4, 5, "1123"},   {4, 6, "1123"},
-    {4, 7, "1234"},   {4, 8, "1234"},   {5, 3, "11122"},  {5, 4, "11123"},  {5, 5, "11223"},
-    {5, 6, "11234"},  {5, 7, "11223"},  {5, 8, "11234"},  {6, 3, "111223"}, {6, 4, "111223"},
-    {6, 5, "112233"}, {6, 6, "111223"}, {6, 7, "112233"}, {6, 8, "112233"},
+    {4, 8, "1234"},   {5, 5, "11223"},  {5, 6, "11234"},  {5, 7, "11223"},  {5, 8, "11234"},
+    {6, 4, "111223"}, {6, 5, "112233"}, {6, 6, "111223"}, {6, 7, "112233"}, {6, 8, "112233"},
 };
 
 }  // namespace
 
 Code first_guess_for(int length, int colours) {
+    if (const StrategyTable* table = stored_strategy(length, colours)) {
+        return stored_first_guess(*table);
+    }
     for (const FirstGuess& entry : kFirstGuesses) {
         if (entry.length == length && entry.colours == colours) {
             Code code{};
@@ -232,6 +234,16 @@ WeighingPlan plan_weighing(const SearchInput& input, const std::vector<Code>& re
 }
 
 SearchResult find_fewest_guesses(const SearchInput& input) {
+    if (input.guess_count == 0) {
+        return {true, first_guess_for(input.length, input.colours)};
+    }
+    if (const std::optional<Code> stored = stored_guess(input)) {
+        return {true, *stored};
+    }
+    return weigh_for_fewest_guesses(input);
+}
+
+SearchResult weigh_for_fewest_guesses(const SearchInput& input) {
     if (input.guess_count == 0) {
         return {true, first_guess_for(input.length, input.colours)};
     }

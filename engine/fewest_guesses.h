@@ -41,7 +41,8 @@ Split split_of(Code guess, const std::vector<Code>& remaining, int length, bool 
 // more than the names of their colours or the order of their positions: 1 1 2 2 3 ... shapes.
 Code best_first_guess(int length, int colours);
 
-// The stored first guess for a size, computed by best_first_guess (tools/first_guesses).
+// The first guess for a size: the stored strategy's where there is one (stored_strategies.h),
+// otherwise the one best_first_guess computes, as tools/first_guesses stored it.
 Code first_guess_for(int length, int colours);
 
 // What a proposal weighs: the guesses, in order, and the remaining codes they are weighed
@@ -54,8 +55,11 @@ struct WeighingPlan {
 };
 WeighingPlan plan_weighing(const SearchInput& input, const std::vector<Code>& remaining);
 
-// The next guess for the answers so far, by choose_split over the plan's guesses; found is
-// false when no code fits the answers.
+// The next guess for the answers so far: the stored strategy's while play follows it, otherwise
+// weigh_for_fewest_guesses; found is false when no code fits the answers.
 SearchResult find_fewest_guesses(const SearchInput& input);
+
+// The next guess by choose_split over the plan's guesses.
+SearchResult weigh_for_fewest_guesses(const SearchInput& input);
 
 }  // namespace trevolin

@@ -564,8 +564,8 @@ std::string table_source(const std::vector<Strategy>& strategies) {
         }
         out += "\n};\n\n";
     }
-    out += "}  // namespace\n\nconst std::vector<StrategyTable>& strategy_tables() {\n"
-           "    static const std::vector<StrategyTable> tables{\n";
+    out += "}  // namespace\n\nstd::span<const StrategyTable> strategy_tables() {\n"
+           "    static constexpr StrategyTable kTables[] = {\n";
     for (const Strategy& s : strategies) {
         std::snprintf(line, sizeof line,
                       "        {%d, %d, %d, %ld, %s, %s, %zu, k%dx%d},\n", s.length, s.colours,
@@ -573,7 +573,7 @@ std::string table_source(const std::vector<Strategy>& strategies) {
                       s.worst_proven ? "true" : "false", s.guesses.size(), s.length, s.colours);
         out += line;
     }
-    out += "    };\n    return tables;\n}\n\n}  // namespace trevolin\n";
+    out += "    };\n    return kTables;\n}\n\n}  // namespace trevolin\n";
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include "fewest_guesses.h"
 #include "fitting_walk.h"
 #include "sanitized.h"
+#include "stored_strategies.h"
 
 namespace trevolin {
 namespace {
@@ -36,9 +37,13 @@ TEST(FewestGuesses, TheRulePicksMostPartsNearTheSmallestLargestPart) {
     }
 }
 
+// Sizes with a stored strategy start from its first guess (stored_strategies_test.cpp).
 TEST(FewestGuesses, TheFirstGuessTableIsWhatTheToolComputes) {
     for (int length = kMinDimension; length <= kMaxCodeLength; ++length) {
         for (int colours = kMinDimension; colours <= kMaxColours; ++colours) {
+            if (stored_strategy(length, colours) != nullptr) {
+                continue;
+            }
             EXPECT_EQ(testing::digits_of(first_guess_for(length, colours), length),
                       testing::digits_of(best_first_guess(length, colours), length))
                 << length << " positions, " << colours << " colours";
@@ -47,7 +52,7 @@ TEST(FewestGuesses, TheFirstGuessTableIsWhatTheToolComputes) {
 }
 
 // Every code of the space weighed against every remaining code, with no symmetry: where the
-// space is small enough for a proposal to do the same, it must choose exactly this.
+// space is small enough for the weighing to do the same, it must choose exactly this.
 Code weigh_everything(const SearchInput& input) {
     const std::vector<Code> remaining = FittingWalk(input).all();
     if (remaining.size() <= 2) {
@@ -62,7 +67,7 @@ Code weigh_everything(const SearchInput& input) {
     return codes[choose_split(splits)];
 }
 
-TEST(FewestGuesses, ProposalsAreWhatWeighingEveryCodeChooses) {
+TEST(FewestGuesses, TheWeighingIsWhatWeighingEveryCodeChooses) {
     std::mt19937 generator(31);
     int proposals = 0;
     int not_fitting = 0;
@@ -77,7 +82,7 @@ TEST(FewestGuesses, ProposalsAreWhatWeighingEveryCodeChooses) {
             Scores scores{};
             for (int n = 0; n == 0 || scores[n] != winning_score(length); ++n) {
                 const SearchInput input{length, colours, n, &history, &scores};
-                const SearchResult r = find_fewest_guesses(input);
+                const SearchResult r = weigh_for_fewest_guesses(input);
                 ASSERT_TRUE(r.found);
                 if (n > 0) {
                     ASSERT_EQ(testing::digits_of(r.code, length),
