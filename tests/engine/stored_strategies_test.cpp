@@ -107,13 +107,21 @@ TEST(StoredStrategies, EverySizeOfAtMost2401CodesHasOne) {
     }
 }
 
-TEST(StoredStrategies, TheFourBySixStrategyIsTheBestWithinFiveGuesses) {
-    const StrategyTable* table = stored_strategy(4, 6);
-    ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->total, 5626);
-    EXPECT_EQ(table->worst, 5);
-    EXPECT_TRUE(table->proven);
-    EXPECT_TRUE(table->worst_proven);
+// The published optima: 5,626 guesses within 5 at 4 x 6, and 11,228 at 4 x 7, where the least
+// worst case is 6.
+TEST(StoredStrategies, FourPositionsReachThePublishedOptima) {
+    struct Case {
+        int colours;
+        long total;
+        int worst;
+    };
+    for (const Case& c : std::vector<Case>{{6, 5626, 5}, {7, 11228, 6}}) {
+        const StrategyTable* table = stored_strategy(4, c.colours);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->total, c.total) << c.colours << " colours";
+        EXPECT_EQ(table->worst, c.worst) << c.colours << " colours";
+        EXPECT_TRUE(table->proven && table->worst_proven) << c.colours << " colours";
+    }
 }
 
 struct SmallSize {
