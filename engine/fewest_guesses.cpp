@@ -286,9 +286,8 @@ double expected_cost(const std::vector<std::vector<Code>>& parts, int length) {
     return cost;
 }
 
-std::size_t choose_guess(const SearchInput& input, const WeighingPlan& plan,
-                         std::size_t remaining, const std::vector<Split>& splits,
-                         WeighingOptions options) {
+std::size_t choose_guess(const SearchInput& input, const WeighingPlan& plan, std::size_t remaining,
+                         const std::vector<Split>& splits, WeighingOptions options) {
     std::size_t chosen = choose_split(splits);
     // Where the codes weighed are a spread of those that fit, the costs of the parts would
     // rank guesses by the spread's chance more than by their own.
@@ -298,8 +297,8 @@ std::size_t choose_guess(const SearchInput& input, const WeighingPlan& plan,
     }
     double least = std::numeric_limits<double>::max();
     for (const std::size_t i : best_splits(splits, kLookedAhead)) {
-        const double cost = expected_cost(parts_of(plan.guesses[i], plan.scored, input.length),
-                                          input.length);
+        const double cost =
+            expected_cost(parts_of(plan.guesses[i], plan.scored, input.length), input.length);
         if (cost < least - 1e-9) {
             least = cost;
             chosen = i;
@@ -420,8 +419,7 @@ SearchResult weigh_for_fewest_guesses(const SearchInput& input, WeighingOptions 
         const bool fits = std::binary_search(remaining.begin(), remaining.end(), guess);
         splits.push_back(weigh(guess, scored, input.length, fits));
     }
-    return {true,
-            plan.guesses[choose_guess(input, plan, remaining.size(), splits, options)]};
+    return {true, plan.guesses[choose_guess(input, plan, remaining.size(), splits, options)]};
 }
 
 }  // namespace trevolin

@@ -79,9 +79,8 @@ WeighingPlan plan_weighing(const SearchInput& input, const std::vector<Code>& re
 
 // The index of the guess to propose among the plan's, given their splits and the number of codes
 // that fit: choose_split's, or with the look-ahead the least expected_cost of the best few.
-std::size_t choose_guess(const SearchInput& input, const WeighingPlan& plan,
-                         std::size_t remaining, const std::vector<Split>& splits,
-                         WeighingOptions options = {});
+std::size_t choose_guess(const SearchInput& input, const WeighingPlan& plan, std::size_t remaining,
+                         const std::vector<Split>& splits, WeighingOptions options = {});
 
 // The next guess for the answers so far: the stored strategy's while play follows it, otherwise
 // weigh_for_fewest_guesses; found is false when no code fits the answers.

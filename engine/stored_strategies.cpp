@@ -42,8 +42,7 @@ std::vector<int> part_of(const std::vector<Code>& codes, const std::vector<int>&
 
 // The table holds no answers: a node's children are the parts of its codes, which the decoder
 // works out as the tool did.
-int decode(const StrategyTable& table, Tree& tree, const std::vector<int>& set,
-           std::size_t& next) {
+int decode(const StrategyTable& table, Tree& tree, const std::vector<int>& set, std::size_t& next) {
     const int index = static_cast<int>(tree.nodes.size());
     tree.nodes.push_back({guess_at(table, next++), {}});
     const Code guess = tree.codes[tree.nodes[index].guess];
@@ -113,8 +112,8 @@ std::optional<Code> stored_guess(const SearchInput& input) {
     }
     int node = 0;
     for (int i = 1; i <= input.guess_count; ++i) {
-        const Code expected = set.size() <= 2 ? tree.codes[set.front()]
-                                              : tree.codes[tree.nodes[node].guess];
+        const Code expected =
+            set.size() <= 2 ? tree.codes[set.front()] : tree.codes[tree.nodes[node].guess];
         const Score answer = (*input.scores)[i];
         if ((*input.history)[i] != expected) {
             return std::nullopt;

@@ -3,6 +3,7 @@
 // Written by engine/tools/optimal_strategies; regenerate rather than edit.
 #include "strategy_tables.h"
 
+// clang-format off
 namespace trevolin {
 
 namespace {
@@ -212,3 +213,4 @@ std::span<const StrategyTable> strategy_tables() {
 }
 
 }  // namespace trevolin
+// clang-format on

@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
         } else if (int l = 0, c = 0; std::sscanf(argv[i], "%dx%d", &l, &c) == 2) {
             sizes.emplace_back(l, c);
         } else {
-            std::fprintf(stderr, "usage: %s [--budget NODES] [--threads N] [--out FILE] [LxC ...]\n",
+            std::fprintf(stderr,
+                         "usage: %s [--budget NODES] [--threads N] [--out FILE] [LxC ...]\n",
                          argv[0]);
             return 2;
         }
@@ -56,11 +57,12 @@ int main(int argc, char** argv) {
         const solver::Strategy& s = strategies.back();
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::printf("%dx%d: %ld guesses in all, worst %d (%s, worst case %s), %zu nodes stored, "
-                    "%ld searched, %.1f s\n",
-                    length, colours, s.total, s.worst, s.proven ? "optimal" : "best found",
-                    s.worst_proven ? "least possible" : "not proven least", s.guesses.size(),
-                    s.searched, seconds);
+        std::printf(
+            "%dx%d: %ld guesses in all, worst %d (%s, worst case %s), %zu nodes stored, "
+            "%ld searched, %.1f s\n",
+            length, colours, s.total, s.worst, s.proven ? "optimal" : "best found",
+            s.worst_proven ? "least possible" : "not proven least", s.guesses.size(), s.searched,
+            seconds);
         std::fflush(stdout);
     }
     if (!out.empty()) {

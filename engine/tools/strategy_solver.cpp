@@ -78,7 +78,7 @@ struct Space {
 // used may be renamed freely; `maps` holds the rest.
 class Symmetries {
 public:
-    Symmetries(int length, int colours) : m_length(length), m_colours(colours) {
+    explicit Symmetries(int length) : m_length(length) {
         std::array<std::uint8_t, kMaxCodeLength> order{};
         std::iota(order.begin(), order.begin() + length, 0);
         do {
@@ -163,7 +163,6 @@ private:
     }
 
     int m_length;
-    int m_colours;
     unsigned m_used = 0;
     std::vector<Map> m_maps;
 };
@@ -182,7 +181,7 @@ struct Candidate {
     bool fits;
     std::uint16_t guess;
 
-    bool operator<(const Candidate& other) const {
+    bool operator<(Candidate other) const {
         if (bound != other.bound) {
             return bound < other.bound;
         }
@@ -385,7 +384,8 @@ private:
             for (int a = 0; a < kAnswers && bound < kInfinite; ++a) {
                 if (a != m_space.win && sizes[a] != 0) {
                     // A guess that leaves every code together learns nothing.
-                    bound = sizes[a] == n ? kInfinite : std::min(kInfinite, bound + below[sizes[a]]);
+                    bound =
+                        sizes[a] == n ? kInfinite : std::min(kInfinite, bound + below[sizes[a]]);
                 }
             }
             if (bound < kInfinite) {
@@ -403,7 +403,7 @@ private:
 };
 
 // Plays every secret through the guesses of a strategy: the total and the worst case.
-std::pair<long, int> play_all(const Space& space, const CodeSet& set, int depth,
+std::pair<long, int> play_all(const Space& space, const CodeSet& set,
                               const std::vector<std::uint16_t>& guesses, std::size_t& next) {
     if (set.empty()) {
         return {0, 0};
@@ -415,7 +415,7 @@ std::pair<long, int> play_all(const Space& space, const CodeSet& set, int depth,
     long total = static_cast<long>(set.size());
     int worst = std::find(set.begin(), set.end(), guess) != set.end() ? 1 : 0;
     for (const CodeSet& part : parts_of(space, set, guess)) {
-        const auto [part_total, part_worst] = play_all(space, part, depth + 1, guesses, next);
+        const auto [part_total, part_worst] = play_all(space, part, guesses, next);
         total += part_total;
         worst = std::max(worst, part_worst + 1);
     }
@@ -431,8 +431,7 @@ struct Outcome {
 
 // The parts after `first` solved side by side, each by a search of its own; the cost, when it
 // is below `bound`, and the guesses below the first.
-Outcome solve_after(const Space& space, int first, int depth, int bound, long budget,
-                    int threads) {
+Outcome solve_after(const Space& space, int first, int depth, int bound, long budget, int threads) {
     const CodeSet everything = [&] {
         CodeSet all(space.size);
         std::iota(all.begin(), all.end(), 0);
@@ -447,7 +446,7 @@ Outcome solve_after(const Space& space, int first, int depth, int bound, long bu
     if (least >= bound) {
         return outcome;
     }
-    const Symmetries after = Symmetries(space.length, space.colours).after(space.codes[first]);
+    const Symmetries after = Symmetries(space.length).after(space.codes[first]);
     std::vector<int> costs(parts.size(), kInfinite);
     std::vector<std::unique_ptr<Search>> searches(parts.size());
     std::vector<std::thread> workers;
@@ -456,9 +455,8 @@ Outcome solve_after(const Space& space, int first, int depth, int bound, long bu
         workers.emplace_back([&] {
             for (std::size_t p = next_part++; p < parts.size(); p = next_part++) {
                 const int part_bound =
-                    bound >= kInfinite
-                        ? kInfinite
-                        : bound - least + space.fewest[depth - 1][parts[p].size()];
+                    bound >= kInfinite ? kInfinite
+                                       : bound - least + space.fewest[depth - 1][parts[p].size()];
                 searches[p] = std::make_unique<Search>(space, budget);
                 costs[p] = searches[p]->solve(parts[p], depth - 1, part_bound, after);
             }
@@ -486,7 +484,7 @@ Outcome solve_after(const Space& space, int first, int depth, int bound, long bu
 
 Strategy solve(int length, int colours, long budget, int threads) {
     const Space space(length, colours);
-    const Symmetries root(length, colours);
+    const Symmetries root(length);
     std::vector<int> firsts;
     for (int g = 0; g < space.size; ++g) {
         if (root.is_least_of_its_kind(space.codes[g])) {
@@ -525,8 +523,7 @@ Strategy solve(int length, int colours, long budget, int threads) {
     CodeSet everything(space.size);
     std::iota(everything.begin(), everything.end(), 0);
     std::size_t next = 0;
-    std::tie(strategy.total, strategy.worst) =
-        play_all(space, everything, 0, strategy.guesses, next);
+    std::tie(strategy.total, strategy.worst) = play_all(space, everything, strategy.guesses, next);
     return strategy;
 }
 
@@ -550,6 +547,7 @@ std::string table_source(const std::vector<Strategy>& strategies) {
         "// SPDX-License-Identifier: GPL-3.0-or-later\n"
         "// Written by engine/tools/optimal_strategies; regenerate rather than edit.\n"
         "#include \"strategy_tables.h\"\n\n"
+        "// clang-format off\n"
         "namespace trevolin {\n\nnamespace {\n\n";
     char line[160];
     for (const Strategy& s : strategies) {
@@ -564,16 +562,16 @@ std::string table_source(const std::vector<Strategy>& strategies) {
         }
         out += "\n};\n\n";
     }
-    out += "}  // namespace\n\nstd::span<const StrategyTable> strategy_tables() {\n"
-           "    static constexpr StrategyTable kTables[] = {\n";
+    out +=
+        "}  // namespace\n\nstd::span<const StrategyTable> strategy_tables() {\n"
+        "    static constexpr StrategyTable kTables[] = {\n";
     for (const Strategy& s : strategies) {
-        std::snprintf(line, sizeof line,
-                      "        {%d, %d, %d, %ld, %s, %s, %zu, k%dx%d},\n", s.length, s.colours,
-                      s.worst, s.total, s.proven ? "true" : "false",
+        std::snprintf(line, sizeof line, "        {%d, %d, %d, %ld, %s, %s, %zu, k%dx%d},\n",
+                      s.length, s.colours, s.worst, s.total, s.proven ? "true" : "false",
                       s.worst_proven ? "true" : "false", s.guesses.size(), s.length, s.colours);
         out += line;
     }
-    out += "    };\n    return kTables;\n}\n\n}  // namespace trevolin\n";
+    out += "    };\n    return kTables;\n}\n\n}  // namespace trevolin\n// clang-format on\n";
     return out;
 }
 

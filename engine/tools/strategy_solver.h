@@ -14,11 +14,11 @@ namespace trevolin::solver {
 struct Strategy {
     int length = 0;
     int colours = 0;
-    int worst = 0;             // guesses the hardest secret takes
-    long total = 0;            // guesses over every secret
-    bool proven = false;       // no strategy with this worst case takes fewer in total
-    bool worst_proven = false; // no strategy has a smaller worst case
-    long searched = 0;         // nodes of the search, for the record
+    int worst = 0;              // guesses the hardest secret takes
+    long total = 0;             // guesses over every secret
+    bool proven = false;        // no strategy with this worst case takes fewer in total
+    bool worst_proven = false;  // no strategy has a smaller worst case
+    long searched = 0;          // nodes of the search, for the record
     // The guesses of the strategy's nodes that hold three codes or more, depth first, each
     // node's children in the order of their answers; nodes of one or two codes guess their first.
     std::vector<std::uint16_t> guesses;

@@ -150,8 +150,10 @@ TEST(FastForms, TheFittingWalkListsWhatThePlainScoringKeeps) {
 // (5 x 6), and where the guesses are sampled and capped too (6 x 8).
 TEST(FastForms, FewestGuessesEqualsThePlainForm) {
     std::mt19937 generator(23);
-    for (const auto& [length, colours, games] : std::vector<std::array<int, 3>>{
-             {4, 6, 12}, {5, 6, testing::kSanitized ? 1 : 3}, {6, 8, testing::kSanitized ? 0 : 2}}) {
+    for (const auto& [length, colours, games] :
+         std::vector<std::array<int, 3>>{{4, 6, 12},
+                                         {5, 6, testing::kSanitized ? 1 : 3},
+                                         {6, 8, testing::kSanitized ? 0 : 2}}) {
         std::uniform_int_distribution<int> colour(1, colours);
         for (int game = 0; game < games; ++game) {
             Code secret{};

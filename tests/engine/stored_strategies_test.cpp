@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -19,11 +20,17 @@
 #include "strategy_solver.h"
 
 namespace trevolin {
+
+// Names the size alone in GoogleTest's messages, rather than the table's bytes and address.
+void PrintTo(const StrategyTable& table, std::ostream* out) {
+    *out << table.length << "x" << table.colours;
+}
+
 namespace {
 
 void answer_row(testing::RecordingView& view, int row, Score score, int length) {
     for (int p = 0; p < length; ++p) {
-        const ColourValue peg = p < score / kBlackPeg                      ? kBlack
+        const ColourValue peg = p < score / kBlackPeg                       ? kBlack
                                 : p < score / kBlackPeg + score % kBlackPeg ? kWhite
                                                                             : kEmptyColour;
         view.paint_cell(CellArray::Result, kRowPitch * row + p, peg);
@@ -90,8 +97,8 @@ TEST_P(EveryStoredSize, TakesTheGuessesTheToolCounted) {
     EXPECT_EQ(worst, table.worst);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, EveryStoredSize, ::testing::ValuesIn(strategy_tables().begin(),
-                                                                      strategy_tables().end()),
+INSTANTIATE_TEST_SUITE_P(Tables, EveryStoredSize,
+                         ::testing::ValuesIn(strategy_tables().begin(), strategy_tables().end()),
                          [](const auto& info) {
                              return std::to_string(info.param.length) + "x" +
                                     std::to_string(info.param.colours);
@@ -129,6 +136,10 @@ struct SmallSize {
     int colours;
 };
 
+void PrintTo(SmallSize size, std::ostream* out) {
+    *out << size.length << "x" << size.colours;
+}
+
 class SmallestSizes : public ::testing::TestWithParam<SmallSize> {};
 
 TEST_P(SmallestSizes, TheToolWritesTheStoredTableAgain) {
@@ -146,9 +157,6 @@ TEST_P(SmallestSizes, TheToolWritesTheStoredTableAgain) {
 
 TEST_P(SmallestSizes, ThePlainSearchFindsNoBetterStrategy) {
     const auto [length, colours] = GetParam();
-    if (testing::kSanitized && length * colours > 9) {
-        GTEST_SKIP() << "too slow for the sanitizers";
-    }
     const StrategyTable* table = stored_strategy(length, colours);
     ASSERT_NE(table, nullptr);
     const auto [worst, total] = plain::OptimumSearch(length, colours).best();
@@ -178,8 +186,7 @@ TEST(StoredStrategies, PlayThatLeavesTheTableGoesOnByWeighing) {
     const std::vector<Case> cases{
         {"the stored first guess", 4, 6, {{first.c_str(), 1}}, true},
         {"a first guess of the user's", 4, 6, {{"6543", 1}}, false},
-        {"the stored first guess, then the user's", 4, 6, {{first.c_str(), 1}, {"6543", 2}},
-         false},
+        {"the stored first guess, then the user's", 4, 6, {{first.c_str(), 1}, {"6543", 2}}, false},
         {"a size without a table", 5, 8, {{"11234", 1}}, false},
     };
     for (const Case& c : cases) {

@@ -62,8 +62,9 @@ private:
                     continue;
                 }
                 // A guess that leaves every code together learns nothing.
-                total = part.size() == set.size() ? kNever
-                                                  : std::min(kNever, total + fewest(part, depth - 1));
+                total = part.size() == set.size()
+                            ? kNever
+                            : std::min(kNever, total + fewest(part, depth - 1));
             }
             best = std::min(best, total);
         }
