@@ -70,7 +70,8 @@ struct WeighingOptions {
     // At guesses 2 to 4, when it weighs against every code that fits, the best few guesses by
     // the rule ranked again by what their parts are likely to cost.
     bool look_ahead = true;
-    // The guesses listed without walking the whole space, and at most kGuessCap of them.
+    // The guesses listed without walking the whole space, and at most 30,000 of them, the codes
+    // that fit first.
     bool capped = true;
 };
 
@@ -86,7 +87,8 @@ std::size_t choose_guess(const SearchInput& input, const WeighingPlan& plan, std
 // weigh_for_fewest_guesses; found is false when no code fits the answers.
 SearchResult find_fewest_guesses(const SearchInput& input);
 
-// The next guess by choose_split over the plan's guesses.
+// The next guess by choose_guess over the plan's guesses, as when play has left the stored
+// strategy or the size has none.
 SearchResult weigh_for_fewest_guesses(const SearchInput& input, WeighingOptions options = {});
 
 }  // namespace trevolin
