@@ -53,16 +53,29 @@ struct PackedSet {
 
 Split weigh(Code guess, const PackedSet& set, int length, bool fits) {
     const PackedCode g = pack(guess, length);
-    std::array<int, kAnswerSlots> sizes{};
-    const std::size_t n = set.positions.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    const auto slot = [&](std::size_t i) {
         const int blacks = length - detail::differing_positions(g.positions ^ set.positions[i]);
         const int common = detail::common_pegs(g.counts, set.counts[i]);
-        ++sizes[8 * blacks + (common - blacks)];
+        return 8 * blacks + (common - blacks);
+    };
+    // Four tallies, so that codes in a row with the same answer do not wait on each other's
+    // count.
+    std::array<std::array<int, kAnswerSlots>, 4> tallies{};
+    const std::size_t n = set.positions.size();
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        ++tallies[0][slot(i)];
+        ++tallies[1][slot(i + 1)];
+        ++tallies[2][slot(i + 2)];
+        ++tallies[3][slot(i + 3)];
+    }
+    for (; i < n; ++i) {
+        ++tallies[0][slot(i)];
     }
     Split split;
     split.fits = fits;
-    for (const int size : sizes) {
+    for (int a = 0; a < kAnswerSlots; ++a) {
+        const int size = tallies[0][a] + tallies[1][a] + tallies[2][a] + tallies[3][a];
         split.parts += size != 0 ? 1 : 0;
         split.largest = std::max(split.largest, size);
     }
