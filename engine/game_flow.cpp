@@ -435,8 +435,8 @@ void GameFlow::win_with_row(int row) {
     }
     m_guess_count = row + 1;
     declare_won(row);
-    for (const Control control :
-         {Control::Combo1, Control::lbl_next, Control::frm_beschikbaar, Control::frm_resultaattoekennen}) {
+    for (const Control control : {Control::Combo1, Control::lbl_next, Control::frm_beschikbaar,
+                                  Control::frm_resultaattoekennen}) {
         disable(control);
     }
     m_view->set_visible(Control::cmd_finished, false);

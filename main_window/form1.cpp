@@ -32,8 +32,8 @@ bool ask_with_message_box(QWidget* parent, const QString& text, const QString& t
                                  QMessageBox::Ok) == QMessageBox::Ok;
 }
 
-Form1::Form1(const GameSetup& setup, GameFlow& flow, DimensionsDialog& dimensions, QuestionAsker ask,
-             AnswerAsker ask_answer, QWidget* parent)
+Form1::Form1(const GameSetup& setup, GameFlow& flow, DimensionsDialog& dimensions,
+             QuestionAsker ask, AnswerAsker ask_answer, QWidget* parent)
     : QMainWindow(parent),
       m_setup(setup),
       m_flow(flow),
