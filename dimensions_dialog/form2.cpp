@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form2.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QDropEvent>
@@ -45,6 +46,13 @@ QSlider* make_slider(QWidget* parent, const char* name, int minimum, int maximum
     return slider;
 }
 
+QAccessibleInterface* dialog_roles(const QString& /*class_name*/, QObject* object) {
+    if (auto* dialog = qobject_cast<Form2*>(object); dialog != nullptr && dialog->isWindow()) {
+        return new QAccessibleWidget(dialog, QAccessible::Dialog);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 using layout::to_qstring;
@@ -59,12 +67,12 @@ void inform_with_message_box(QWidget* parent, const QString& text, const QString
     QMessageBox::information(parent, title, text, QMessageBox::Ok);
 }
 
-Form2::Form2(Palette& palette, ColourChooser choose, Informer inform, QWidget* parent)
+Form2::Form2(const Palette& palette, ColourChooser choose, Informer inform, QWidget* parent)
     : QWidget(parent),
       m_palette(palette),
       m_choose(std::move(choose)),
       m_inform(std::move(inform)) {
-    install_accessibility();
+    install_accessible_roles(dialog_roles);
     layout::make_fixed_window(this, QStringLiteral("Form2"), to_qstring(dialog_texts::kCaption));
     setFixedSize(twips::to_pixels(kWidth), twips::to_pixels(kHeight));
     // The controls are built as soon as the event loop runs, once the main window is up, or
@@ -209,6 +217,10 @@ int Form2::code_length() const {
     return m_sld_secretcode ? m_sld_secretcode->value() : kDesignLength;
 }
 
+DimensionsChoice Form2::choice() const {
+    return {colours(), guesses(), code_length(), selection(), m_palette};
+}
+
 Selection Form2::selection() const {
     if (m_tab_bar == nullptr) {
         return initial_selection();
@@ -230,7 +242,7 @@ void Form2::fit_status_bar(const QFont& font) {
 
 void Form2::open_dialog() {
     ensure_built();
-    remember_opened_state();
+    remember_in_force();
     // Each visit starts from the top of the dialog, not at the OK that ended the last one.
     m_tab_bar->setFocus(Qt::OtherFocusReason);
     show();
@@ -242,28 +254,26 @@ void Form2::close_dialog() {
     hide();
 }
 
-void Form2::remember_opened_state() {
-    OpenedState state{m_palette, {}, colours(), guesses(), code_length()};
+void Form2::remember_in_force() {
+    InForce state{m_palette, {}, colours(), guesses(), code_length()};
     for (int k = 0; k < kSlots + kAvailable; ++k) {
         state.cells[k] = m_cells[k]->colour();
     }
-    m_opened = state;
+    m_in_force = state;
 }
 
-// A redefined colour is in the palette at once, while the board still shows the old one; undoing
-// every change keeps the two alike.
-void Form2::restore_opened_state() {
-    if (!m_opened) {
+void Form2::reload_in_force() {
+    if (!m_in_force) {
         return;
     }
-    m_palette = m_opened->palette;
+    m_palette = m_in_force->palette;
     for (int k = 0; k < kSlots + kAvailable; ++k) {
-        paint(k, m_opened->cells[k]);
+        paint(k, m_in_force->cells[k]);
     }
-    m_sld_colours->setValue(m_opened->colours);
-    m_sld_guesses->setValue(m_opened->guesses);
-    m_sld_secretcode->setValue(m_opened->length);
-    m_opened.reset();
+    m_sld_colours->setValue(m_in_force->colours);
+    m_sld_guesses->setValue(m_in_force->guesses);
+    m_sld_secretcode->setValue(m_in_force->length);
+    m_in_force.reset();
 }
 
 QString Form2::status_text() const {
@@ -380,7 +390,7 @@ void Form2::accept() {
             return;
         }
     }
-    m_opened.reset();
+    m_in_force.reset();
     if (m_on_accept) {
         m_on_accept();
     } else {
@@ -475,10 +485,10 @@ void Form2::keyPressEvent(QKeyEvent* event) {
 }
 
 void Form2::closeEvent(QCloseEvent* event) {
-    // The close box returns to the main window as it was: nothing is applied, and what changed
-    // since the dialog was opened is undone.
+    // The close box returns to the main window as it was: nothing is applied, and the pending
+    // values go back to those in force.
     event->ignore();
-    restore_opened_state();
+    reload_in_force();
     hide();
     if (m_on_close) {
         m_on_close();

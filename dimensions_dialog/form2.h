@@ -30,7 +30,8 @@ using Informer = std::function<void(QWidget* parent, const QString& text, const 
 void inform_with_message_box(QWidget* parent, const QString& text, const QString& title);
 
 // The game dimensions dialog: sizes, the colours in play and the eight available colours.
-// Nothing it shows takes effect before OK; it keeps its state for the whole run.
+// It holds them pending, its own copy of the palette too, until OK hands them over; nothing it
+// shows takes effect before. It keeps its state for the whole run.
 class Form2 : public QWidget, public DimensionsDialog {
     Q_OBJECT
 
@@ -38,14 +39,12 @@ public:
     static constexpr int kSlots = 8;      // lbl_selected 0..7: the selected colours
     static constexpr int kAvailable = 8;  // lbl_selected 8..15: the available colours
 
-    explicit Form2(Palette& palette, ColourChooser choose = choose_with_colour_dialog,
+    // Starts from these eight available colours.
+    explicit Form2(const Palette& palette, ColourChooser choose = choose_with_colour_dialog,
                    Informer inform = inform_with_message_box, QWidget* parent = nullptr);
 
     // DimensionsDialog
-    int colours() const override;
-    int guesses() const override;
-    int code_length() const override;
-    Selection selection() const override;
+    DimensionsChoice choice() const override;
     void fit_status_bar(const QFont& font) override;
     void open_dialog() override;
     void close_dialog() override;
@@ -55,6 +54,11 @@ public:
     void set_close_handler(std::function<void()> handler) override {
         m_on_close = std::move(handler);
     }
+
+    int colours() const;
+    int guesses() const;
+    int code_length() const;
+    Selection selection() const;
 
     // Builds the controls now if the event loop has not done so yet.
     void ensure_built();
@@ -83,15 +87,15 @@ private:
     void next_hint();
     void accept();
     bool has_duplicate_among_visible(int except_slot, ColourValue colour) const;
-    void remember_opened_state();
-    void restore_opened_state();
+    void remember_in_force();
+    void reload_in_force();
     void show_status(const QString& text, bool announce = true);
     // Sets a cell's colour and the name a screen reader reads for it.
     void paint(int cell, ColourValue colour);
     bool handle_cell_key(int cell, const QKeyEvent* key);
     // The next available colour after the slot's own that may go in the slot, `step` 1 or -1.
     void step_slot(int slot, int step);
-    Palette& m_palette;
+    Palette m_palette;  // the available colours, as lbl_selected 8..15 show them
     ColourChooser m_choose;
     Informer m_inform;
     std::function<void()> m_on_accept;
@@ -114,15 +118,16 @@ private:
     bool m_hints_announced = false;  // the alternating hints are spoken once per visit
     QColor m_last_chosen = Qt::black;
 
-    // What the dialog showed when it was opened, which its close box brings back.
-    struct OpenedState {
+    // What is in force when the dialog opens, which the close box brings back: only OK hands the
+    // pending values over, and it closes the dialog.
+    struct InForce {
         Palette palette;
         std::array<ColourValue, kSlots + kAvailable> cells{};
         int colours = 0;
         int guesses = 0;
         int length = 0;
     };
-    std::optional<OpenedState> m_opened;
+    std::optional<InForce> m_in_force;
     std::optional<QFont> m_status_font;
 };
 

@@ -65,10 +65,7 @@ std::vector<std::uint32_t> misfit_histogram(const SearchInput& input) {
         }
         return histogram;
     }
-    Code digits{};
-    for (int p = 0; p < length; ++p) {
-        digits[p] = 1;
-    }
+    Code digits = first_code(length);
     PackedCode code = pack(digits, length);
     do {
         AnswerSet misfits = 0;

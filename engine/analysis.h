@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "computermind.h"
+#include "search_types.h"
 
 // What the recorded answers say about the codes that are left: how many still fit, and which
 // answers cannot all be right.

@@ -11,19 +11,6 @@
 
 namespace trevolin {
 
-namespace {
-
-bool is_last_code(Code code, int length, int colours) {
-    for (int p = 0; p < length; ++p) {
-        if (code[p] != colours) {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
 std::uint8_t colour_from_draw(float r, int colours) {
     const float value = static_cast<float>(colours - 1) * r + 1.0f;
     return static_cast<std::uint8_t>(std::nearbyint(value));
@@ -39,12 +26,6 @@ Code random_code(int length, int colours) {
         const float r = std::min(unit(generator), std::nextafter(1.0f, 0.0f));
         code[p] = colour_from_draw(r, colours);
     }
-    return code;
-}
-
-Code first_code(int length) {
-    Code code{};
-    std::fill_n(code.begin(), length, 1);
     return code;
 }
 
@@ -97,17 +78,13 @@ SearchResult find_next_guess(const SearchInput& input, Code& saved_candidate) {
         return is_repetitive(code, length);
     });
     // The search ends at the last code, where it settles for the first fitting code met.
-    if (stopped && !is_last_code(chosen, length, colours)) {
+    if (stopped && chosen != last_code(length, colours)) {
         return {true, chosen};
     }
     if (found) {
         return {true, saved_candidate};
     }
-    Code last{};
-    for (int p = 0; p < length; ++p) {
-        last[p] = static_cast<std::uint8_t>(colours);
-    }
-    return {false, last};
+    return {false, last_code(length, colours)};
 }
 
 }  // namespace trevolin

@@ -6,27 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "scoring.h"
+#include "search_types.h"
 
 namespace trevolin {
-
-// Guess number n (1-based) is element n; element 0 is unused.
-using History = std::array<Code, kMaxGuesses + 1>;
-using Scores = std::array<Score, kMaxGuesses + 1>;
-
-// What a search reads: the settings and the guesses on the board, all of them answered.
-struct SearchInput {
-    int length = 0;
-    int colours = 0;
-    int guess_count = 0;
-    const History* history = nullptr;
-    const Scores* scores = nullptr;
-};
-
-struct SearchResult {
-    bool found = false;
-    Code code{};
-};
 
 // The colour for a uniform draw r in [0, 1): (C - 1) r + 1 in single precision, rounded to
 // nearest with ties to even, so colours 1 and C come half as often as each inner colour.
@@ -34,9 +16,6 @@ std::uint8_t colour_from_draw(float r, int colours);
 
 // A fresh code from a generator seeded by the system clock on every call.
 Code random_code(int length, int colours);
-
-// 1 1 ... 1: the first code in ComputerMind's order.
-Code first_code(int length);
 
 // Every code of the space, in ComputerMind's order.
 std::vector<Code> all_codes(int length, int colours);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "computermind.h"
+#include "search_types.h"
 
 namespace trevolin {
 

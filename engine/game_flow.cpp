@@ -22,9 +22,20 @@ bool names_composer(std::string_view text) {
 GameFlow::GameFlow(GameSetup& setup, FirstGuessSource first_guess)
     : m_setup(setup), m_first_guess(std::move(first_guess)) {}
 
-void GameFlow::apply_dimensions(int colours, int guesses, int length, const Selection& selection) {
-    trevolin::apply_dimensions(m_setup, colours, guesses, length, selection);
+void GameFlow::apply_dimensions(const DimensionsChoice& choice) {
+    m_setup.palette = choice.palette;
+    trevolin::apply_dimensions(m_setup, choice.colours, choice.guesses, choice.code_length,
+                               choice.selection);
     clear_records();
+}
+
+void GameFlow::change_dimensions(const DimensionsChoice& choice) {
+    if (m_state == GameState::Idle) {
+        clear_board();
+    } else {
+        end_open_game();
+    }
+    apply_dimensions(choice);
 }
 
 void GameFlow::clear_records() {
@@ -60,7 +71,7 @@ void GameFlow::new_game() {
     }
     clear_records();
     clear_board();
-    disable("mnu_dimensions");
+    disable(Control::mnu_dimensions);
 
     const Code guess = m_fewest_guesses ? first_guess_for(length(), m_setup.settings.colour_count)
                                         : m_first_guess(length(), m_setup.settings.colour_count);
@@ -73,19 +84,19 @@ void GameFlow::new_game() {
     m_view->show_status(texts::kFirstGuess);
     m_view->post_status_later(texts::kCopyGuess, kDelayAfterFirstGuess);
 
-    enable("cmd_assign");
-    enable("lbl_assign");
-    disable("frm_beschikbaar");
-    enable("frm_resultaattoekennen");
-    enable("mnu_stop");
-    disable("cmd_new");
-    disable("mnu_new");
+    enable(Control::cmd_assign);
+    enable(Control::lbl_assign);
+    disable(Control::frm_beschikbaar);
+    enable(Control::frm_resultaattoekennen);
+    enable(Control::mnu_stop);
+    disable(Control::cmd_new);
+    disable(Control::mnu_new);
     if (m_search_ran_dry) {
         // The dry search left the choice open; a composer chosen now would record the first
         // guess with an answer nobody entered.
-        disable("Combo1");
-        disable("lbl_next");
-        disable("cmd_ok");
+        disable(Control::Combo1);
+        disable(Control::lbl_next);
+        disable(Control::cmd_ok);
         m_search_ran_dry = false;
     }
 
@@ -121,22 +132,21 @@ void GameFlow::assign_clues() {
         end_game();
         m_state = GameState::Idle;
     } else {
-        disable("lbl_assign");
-        disable("cmd_assign");
-        disable("frm_resultaattoekennen");
+        disable(Control::lbl_assign);
+        disable(Control::cmd_assign);
+        disable(Control::frm_resultaattoekennen);
         m_view->show_status(texts::kWhoComposes);
         m_view->post_status_later(texts::kUseCombo, kDelayAfterAnswer);
-        enable("lbl_next");
-        enable("Combo1");
+        enable(Control::lbl_next);
+        enable(Control::Combo1);
         if (names_composer(m_view->composer_shown())) {
-            enable("cmd_ok");
+            enable(Control::cmd_ok);
         }
         m_state = GameState::ChoosingComposer;
     }
     offer_corrections();
 }
 
-// The controls shared by a win, a loss and a search that found nothing.
 // The win of a game with the guess in `row`: the secret code shows that guess.
 void GameFlow::declare_won(int row) {
     m_view->show_status(texts::kWon);
@@ -147,12 +157,13 @@ void GameFlow::declare_won(int row) {
     }
 }
 
+// The controls shared by a win, a loss and a search that found nothing.
 void GameFlow::end_game() {
-    disable("cmd_ok");
-    enable("cmd_new");
-    disable("cmd_assign");
-    disable("lbl_assign");
-    enable("mnu_dimensions");
+    disable(Control::cmd_ok);
+    enable(Control::cmd_new);
+    disable(Control::cmd_assign);
+    disable(Control::lbl_assign);
+    enable(Control::mnu_dimensions);
 }
 
 void GameFlow::choose_composer(std::string_view text) {
@@ -161,7 +172,7 @@ void GameFlow::choose_composer(std::string_view text) {
     }
     m_view->show_status(texts::kChooseAndOk);
     if (names_composer(text)) {
-        enable("cmd_ok");
+        enable(Control::cmd_ok);
     }
 }
 
@@ -172,13 +183,13 @@ void GameFlow::confirm_composer(std::string_view text) {
     if (text == texts::kPlayer) {
         resume_after_dry_search();
         // Finished stays off until the row is complete, so no empty position is ever recorded.
-        disable("cmd_finished");
-        m_view->set_visible("cmd_finished", true);
-        enable("frm_beschikbaar");
-        disable("frm_resultaattoekennen");
-        disable("lbl_next");
-        disable("cmd_ok");
-        disable("Combo1");
+        disable(Control::cmd_finished);
+        m_view->set_visible(Control::cmd_finished, true);
+        enable(Control::frm_beschikbaar);
+        disable(Control::frm_resultaattoekennen);
+        disable(Control::lbl_next);
+        disable(Control::cmd_ok);
+        disable(Control::Combo1);
         m_view->show_status(texts::kComposeGuess);
         m_state = GameState::PlayerComposing;
     } else if (text == texts::kComputer) {
@@ -191,8 +202,7 @@ void GameFlow::computer_composes() {
     m_view->cancel_status_later();
     m_view->show_status(texts::kThinking);
 
-    const SearchInput input{length(), m_setup.settings.colour_count, m_guess_count, &m_history,
-                            &m_scores};
+    const SearchInput input = search_input(m_guess_count);
     const SearchResult result =
         m_fewest_guesses ? find_fewest_guesses(input) : find_next_guess(input, m_saved_candidate);
 
@@ -210,13 +220,13 @@ void GameFlow::computer_composes() {
     m_guess_count += 1;
     m_view->show_status(texts::kComputerGuess);
     m_view->post_status_later(texts::kCopyGuess, kDelayAfterComputerGuess);
-    enable("cmd_assign");
-    enable("lbl_assign");
-    disable("cmd_ok");
-    disable("lbl_next");
-    disable("Combo1");
-    disable("frm_beschikbaar");
-    enable("frm_resultaattoekennen");
+    enable(Control::cmd_assign);
+    enable(Control::lbl_assign);
+    disable(Control::cmd_ok);
+    disable(Control::lbl_next);
+    disable(Control::Combo1);
+    disable(Control::frm_beschikbaar);
+    enable(Control::frm_resultaattoekennen);
     m_state = GameState::AwaitingClues;
 }
 
@@ -227,8 +237,8 @@ void GameFlow::resume_after_dry_search() {
         return;
     }
     m_search_ran_dry = false;
-    disable("cmd_new");
-    disable("mnu_dimensions");
+    disable(Control::cmd_new);
+    disable(Control::mnu_dimensions);
 }
 
 bool GameFlow::guess_row_complete() const {
@@ -257,15 +267,15 @@ void GameFlow::finish_player_guess() {
         }
     }
     m_guess_count += 1;
-    m_view->set_visible("cmd_finished", false);
+    m_view->set_visible(Control::cmd_finished, false);
 
     m_view->show_status(texts::kOwnGuess);
     m_view->post_status_later(texts::kCopyOwnGuess, kDelayAfterOwnGuess);
 
-    enable("cmd_assign");
-    enable("lbl_assign");
-    disable("frm_beschikbaar");
-    enable("frm_resultaattoekennen");
+    enable(Control::cmd_assign);
+    enable(Control::lbl_assign);
+    disable(Control::frm_beschikbaar);
+    enable(Control::frm_resultaattoekennen);
     m_state = GameState::AwaitingClues;
     offer_corrections();
 }
@@ -281,16 +291,16 @@ void GameFlow::stop_game() {
 void GameFlow::end_open_game() {
     clear_records();
     clear_board();
-    enable("cmd_new");
-    enable("mnu_new");
-    disable("cmd_assign");
-    disable("cmd_ok");
-    disable("cmd_finished");
-    disable("lbl_next");
-    disable("mnu_stop");
-    disable("lbl_assign");
-    disable("Combo1");
-    enable("mnu_dimensions");
+    enable(Control::cmd_new);
+    enable(Control::mnu_new);
+    disable(Control::cmd_assign);
+    disable(Control::cmd_ok);
+    disable(Control::cmd_finished);
+    disable(Control::lbl_next);
+    disable(Control::mnu_stop);
+    disable(Control::lbl_assign);
+    disable(Control::Combo1);
+    enable(Control::mnu_dimensions);
     m_search_ran_dry = false;
     m_state = GameState::Idle;
     clear_analysis();
@@ -324,7 +334,7 @@ bool GameFlow::drop_peg(CellArray array, int index, ColourValue colour) {
     if (array == CellArray::Result) {
         m_view->show_status(texts::kCluesDone);
     } else if (guess_row_complete()) {
-        enable("cmd_finished");
+        enable(Control::cmd_finished);
         m_view->show_status(texts::kGuessDone);
     }
     return true;
@@ -362,7 +372,7 @@ bool GameFlow::take_back_peg(CellArray array, int index) {
     if (array == CellArray::Result) {
         m_view->show_status(texts::kCluesDone);
     } else {
-        disable("cmd_finished");
+        disable(Control::cmd_finished);
         m_view->show_status(texts::kComposeGuess);
     }
     return true;
@@ -399,7 +409,7 @@ bool GameFlow::correct_answer(int n, Score score) {
     if (m_search_ran_dry) {
         resume_after_dry_search();
         if (m_state == GameState::ChoosingComposer && names_composer(m_view->composer_shown())) {
-            enable("cmd_ok");
+            enable(Control::cmd_ok);
         }
     }
     m_view->show_status(texts::kAnswerCorrected);
@@ -409,7 +419,7 @@ bool GameFlow::correct_answer(int n, Score score) {
 
 // Correcting is offered while a game runs and has an answer recorded.
 void GameFlow::offer_corrections() {
-    m_view->set_enabled("mnu_correct", answered() > 0);
+    m_view->set_enabled(Control::mnu_correct, answered() > 0);
 }
 
 // An answer corrected to all black means the game was won with that guess: the real game ended
@@ -425,11 +435,11 @@ void GameFlow::win_with_row(int row) {
     }
     m_guess_count = row + 1;
     declare_won(row);
-    for (const char* control :
-         {"Combo1", "lbl_next", "frm_beschikbaar", "frm_resultaattoekennen"}) {
+    for (const Control control : {Control::Combo1, Control::lbl_next, Control::frm_beschikbaar,
+                                  Control::frm_resultaattoekennen}) {
         disable(control);
     }
-    m_view->set_visible("cmd_finished", false);
+    m_view->set_visible(Control::cmd_finished, false);
     m_search_ran_dry = false;
     m_state = GameState::Idle;
     answers_changed(m_guess_count);

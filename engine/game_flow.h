@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "computermind.h"
+#include "controls.h"
 #include "settings.h"
 
 namespace trevolin {
@@ -29,7 +30,7 @@ constexpr int kDelayAfterAnswer = 2500;
 constexpr int kDelayAfterNoCombination = 2500;
 constexpr int kDelayAfterComputerGuess = 3000;
 
-// What the game flow needs of the main window. Controls are named by their object names.
+// What the game flow needs of the main window.
 class BoardView {
 public:
     BoardView() = default;
@@ -38,8 +39,8 @@ public:
     virtual ~BoardView() = default;
     virtual void paint_cell(CellArray array, int index, ColourValue colour) = 0;
     virtual ColourValue cell_colour(CellArray array, int index) const = 0;
-    virtual void set_enabled(std::string_view control, bool enabled) = 0;
-    virtual void set_visible(std::string_view control, bool visible) = 0;
+    virtual void set_enabled(Control control, bool enabled) = 0;
+    virtual void set_visible(Control control, bool visible) = 0;
     virtual std::string composer_shown() const = 0;  // the text Combo1 shows, "" for none
     virtual void show_status(std::string_view text) = 0;
     virtual void post_status_later(std::string_view text, int delay_ms) = 0;
@@ -69,8 +70,13 @@ public:
     void set_fewest_guesses(bool on) { m_fewest_guesses = on; }
     bool fewest_guesses() const { return m_fewest_guesses; }
 
-    // The engine half of applying the dialog's values; clears the per-game records.
-    void apply_dimensions(int colours, int guesses, int length, const Selection& selection);
+    // The engine half of applying the dialog's values, the palette with them; clears the
+    // per-game records.
+    void apply_dimensions(const DimensionsChoice& choice);
+    // New dimensions end the game: the board is cleared, and a game still open (one left by a
+    // search that found nothing) ends as if stopped, since its records are sized by the old
+    // dimensions. Then the choice is applied.
+    void change_dimensions(const DimensionsChoice& choice);
     // Clears the records and the board and returns to Idle, as a confirmed stop does but
     // without asking or telling.
     void end_open_game();
@@ -130,8 +136,8 @@ private:
     void offer_corrections();
     void mark_conflicts();
     SearchInput search_input(int answers) const;
-    void enable(std::string_view control) { m_view->set_enabled(control, true); }
-    void disable(std::string_view control) { m_view->set_enabled(control, false); }
+    void enable(Control control) { m_view->set_enabled(control, true); }
+    void disable(Control control) { m_view->set_enabled(control, false); }
 
     GameSetup& m_setup;
     FirstGuessSource m_first_guess;

@@ -47,6 +47,16 @@ using Selection = std::array<ColourValue, kSelectionSlots>;
 Palette default_palette();
 Selection initial_selection();
 
+// The values the dimensions dialog hands over on OK: the sizes, the selected slots and the eight
+// available colours. The defaults are the dialog's design values.
+struct DimensionsChoice {
+    int colours = 6;
+    int guesses = 6;
+    int code_length = 4;
+    Selection selection = initial_selection();
+    Palette palette = default_palette();
+};
+
 // Everything that decides how colour numbers look: one instance for the whole run.
 struct GameSetup {
     GameSettings settings;

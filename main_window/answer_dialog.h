@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-#include "computermind.h"
+#include "search_types.h"
 
 class QDialogButtonBox;
 class QLabel;

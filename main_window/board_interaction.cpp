@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Trevolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Form1's input: drags and drops onto the board, the buttons, the list and the menu, and the
-// status line with its delayed message.
+// Form1's input: drags and drops onto the board, the buttons, the list and the menu.
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -10,10 +9,8 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 
-#include "accessibility.h"
 #include "form1.h"
 #include "help_viewer.h"
 #include "layout_helpers.h"
@@ -22,54 +19,10 @@ namespace trevolin {
 
 using layout::to_qstring;
 
-bool ask_with_message_box(QWidget* parent, const QString& text, const QString& title) {
-    return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel,
-                                 QMessageBox::Ok) == QMessageBox::Ok;
-}
-
-Form1::Form1(GameSetup& setup, GameFlow& flow, DimensionsDialog& dimensions, QuestionAsker ask,
-             AnswerAsker ask_answer, QWidget* parent)
-    : QMainWindow(parent),
-      m_setup(setup),
-      m_flow(flow),
-      m_dimensions(dimensions),
-      m_ask(std::move(ask)),
-      m_ask_answer(std::move(ask_answer)) {
-    install_accessibility();
-    build_controls();
-    build_menu();
-    build_cells();
-    build_conflict_marks();
-    connect_commands();
-    set_tab_order();
-    add_row_reading_keys();
-    m_flow.set_view(this);
-    m_dimensions.set_accept_handler([this] { dimensions_accepted(); });
-    m_dimensions.set_close_handler([this] {
-        show();
-        m_cmd_new->setFocus(Qt::OtherFocusReason);
-    });
-    start_up();
-    after_user_action();
-}
-
-Form1::~Form1() {
-    m_flow.set_view(nullptr);
-    m_dimensions.set_accept_handler({});
-    m_dimensions.set_close_handler({});
-    delete m_help;
-}
-
 void Form1::connect_commands() {
-    for (QWidget* widget : m_client->findChildren<QWidget*>()) {
-        if (!widget->objectName().isEmpty()) {
-            m_controls.insert(widget->objectName(), widget);
-        }
-    }
-    for (QAction* action : findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
-        m_controls.insert(action->objectName(), action);
-    }
-    const auto action = [this](const char* name) { return qobject_cast<QAction*>(control(name)); };
+    const auto action = [this](const char* name) {
+        return findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    };
 
     // Every command ends by bringing keyboard focus up to date. The menu's commands are
     // queued: one invoked through the accessibility bus must not hold the bus while a question
@@ -127,120 +80,6 @@ void Form1::connect_commands() {
 
     m_status_timer.setSingleShot(true);
     connect(&m_status_timer, &QTimer::timeout, this, &Form1::show_pending_status);
-}
-
-QObject* Form1::control(std::string_view name) const {
-    return m_controls.value(to_qstring(name), nullptr);
-}
-
-ColourPanel* Form1::cell(CellArray array, int index) const {
-    switch (array) {
-        case CellArray::Code:
-            return m_code.at(index);
-        case CellArray::Guess:
-            return m_guess.at(index);
-        case CellArray::Result:
-            return m_result.at(index);
-        case CellArray::Pegs:
-            return m_pegs.at(index);
-    }
-    return nullptr;
-}
-
-void Form1::paint_cell(CellArray array, int index, ColourValue colour) {
-    cell(array, index)->set_colour(colour);
-    describe_cell(array, index);
-    mark_cell(array, index);
-}
-
-ColourValue Form1::cell_colour(CellArray array, int index) const {
-    return cell(array, index)->colour();
-}
-
-void Form1::set_enabled(std::string_view name, bool enabled) {
-    QObject* target = control(name);
-    if (auto* widget = qobject_cast<QWidget*>(target)) {
-        widget->setEnabled(enabled);
-    } else if (auto* action = qobject_cast<QAction*>(target)) {
-        action->setEnabled(enabled);
-    }
-}
-
-void Form1::set_visible(std::string_view name, bool visible) {
-    QObject* target = control(name);
-    if (auto* widget = qobject_cast<QWidget*>(target)) {
-        widget->setVisible(visible);
-    } else if (auto* action = qobject_cast<QAction*>(target)) {
-        action->setVisible(visible);
-    }
-}
-
-std::string Form1::composer_shown() const {
-    return m_combo->currentIndex() < 0 ? std::string() : m_combo->currentText().toStdString();
-}
-
-QString Form1::status_text() const {
-    return m_status_panel->text();
-}
-
-void Form1::show_status(std::string_view text) {
-    m_status_panel->set_status(to_qstring(text));
-    // While the program is busy the event loop does not run to paint it.
-    if (QGuiApplication::overrideCursor() != nullptr) {
-        m_status_panel->repaint();
-    }
-}
-
-void Form1::post_status_later(std::string_view text, int delay_ms) {
-    m_status_timer.start(delay_ms);
-    m_pending_status = to_qstring(text);
-}
-
-void Form1::cancel_status_later() {
-    m_status_timer.stop();
-}
-
-void Form1::show_pending_status() {
-    m_status_panel->set_status(m_pending_status);
-    m_status_timer.stop();
-}
-
-bool Form1::ask_ok_cancel(std::string_view text, std::string_view title) {
-    return m_ask(this, to_qstring(text), to_qstring(title));
-}
-
-void Form1::describe_answer(int row, std::string_view text) {
-    m_row_counts.at(row) = to_qstring(text);
-    describe_clue_block(row);
-}
-
-void Form1::mark_conflict(int row, std::string_view text) {
-    m_row_conflicts.at(row) = to_qstring(text);
-    // Every row marked by one search has the same text: it is said once.
-    if (text.empty()) {
-        m_spoken_conflict.clear();
-    } else if (m_row_conflicts.at(row) != m_spoken_conflict) {
-        m_spoken_conflict = m_row_conflicts.at(row);
-        announce(m_spoken_conflict);
-    }
-    m_conflict_marks.at(row)->setVisible(!text.empty());
-    m_conflict_marks.at(row)->setToolTip(m_row_conflicts.at(row));
-    describe_clue_block(row);
-}
-
-void Form1::describe_clue_block(int row) {
-    QStringList parts{m_row_counts.at(row), m_row_conflicts.at(row)};
-    parts.removeAll(QString());
-    const QString text = parts.join('\n');
-    // Only the clue cells in view: the others would only add events.
-    for (int p = 0; p < m_setup.settings.code_length; ++p) {
-        m_result[kRowPitch * row + p]->setToolTip(text);
-        set_accessible_description(m_result[kRowPitch * row + p], text);
-    }
-}
-
-void Form1::show_count(std::string_view text) {
-    m_count_panel->set_status(to_qstring(text));
 }
 
 void Form1::correct_answer(int n) {
@@ -315,13 +154,8 @@ void Form1::open_dimensions() {
 }
 
 void Form1::dimensions_accepted() {
-    // A game left open by a dry search ends here: its records are sized by the old dimensions.
-    if (m_flow.state() == GameState::Idle) {
-        m_flow.clear_board();
-    } else {
-        m_flow.end_open_game();
-    }
-    apply_dimensions();
+    m_flow.change_dimensions(m_dimensions.choice());
+    apply_window_half();
     m_dimensions.close_dialog();
     show();
     // The next step is a new game, not the menu bar the dialog was opened from.

@@ -202,7 +202,6 @@ void Form1::start_up() {
     paint_cell(CellArray::Result, kWhiteSource, kWhite);
     paint_cell(CellArray::Result, kBlackSource, kBlack);
 
-    m_setup.palette = default_palette();
     apply_dimensions();
 
     show_status(texts::kWelcome);
@@ -210,8 +209,7 @@ void Form1::start_up() {
 }
 
 void Form1::apply_dimensions() {
-    m_flow.apply_dimensions(m_dimensions.colours(), m_dimensions.guesses(),
-                            m_dimensions.code_length(), m_dimensions.selection());
+    m_flow.apply_dimensions(m_dimensions.choice());
     apply_window_half();
 }
 

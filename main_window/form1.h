@@ -35,7 +35,7 @@ class Form1 : public QMainWindow, public BoardView {
     Q_OBJECT
 
 public:
-    Form1(GameSetup& setup, GameFlow& flow, DimensionsDialog& dimensions,
+    Form1(const GameSetup& setup, GameFlow& flow, DimensionsDialog& dimensions,
           QuestionAsker ask = ask_with_message_box, AnswerAsker ask_answer = ask_with_answer_dialog,
           QWidget* parent = nullptr);
     ~Form1() override;
@@ -52,8 +52,8 @@ public:
     // BoardView
     void paint_cell(CellArray array, int index, ColourValue colour) override;
     ColourValue cell_colour(CellArray array, int index) const override;
-    void set_enabled(std::string_view control, bool enabled) override;
-    void set_visible(std::string_view control, bool visible) override;
+    void set_enabled(Control control, bool enabled) override;
+    void set_visible(Control control, bool visible) override;
     std::string composer_shown() const override;
     void show_status(std::string_view text) override;
     void post_status_later(std::string_view text, int delay_ms) override;
@@ -72,6 +72,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // form1_accessibility.cpp: the roles of the list and the help, beside the shared widgets'.
+    static void install_accessible_roles();
+
+    // form1.cpp
+    void find_controls();
+    QObject* control(Control name) const;
+    void show_pending_status();
+    void describe_clue_block(int row);
+
     // board_layout.cpp
     void build_controls();
     void build_menu();
@@ -85,7 +94,6 @@ private:
     void describe_cell(CellArray array, int index);
     void build_conflict_marks();
     void fit_status_panels();
-    void describe_clue_block(int row);
     // The colour number on a cell and the edge of a white clue, while they are switched on.
     void mark_cell(CellArray array, int index);
     void mark_cells();
@@ -96,8 +104,6 @@ private:
     void open_dimensions();
     void dimensions_accepted();
     void show_help();
-    void show_pending_status();
-    bool handle_drop_event(ColourPanel* target, QEvent* event);
 
     // keyboard.cpp
     void set_tab_order();
@@ -117,9 +123,8 @@ private:
     QString row_colours(CellArray array, int first) const;
     void read_row(int n);
     void add_row_reading_keys();
-    QObject* control(std::string_view name) const;
 
-    GameSetup& m_setup;
+    const GameSetup& m_setup;  // the game flow's, which it alone writes
     GameFlow& m_flow;
     DimensionsDialog& m_dimensions;
     QuestionAsker m_ask;
@@ -153,7 +158,7 @@ private:
     std::array<ColourPanel*, kBoardCells> m_guess{};
     std::array<ColourPanel*, kBoardCells + 2> m_result{};
     std::array<ColourPanel*, kMaxColours> m_pegs{};
-    QHash<QString, QObject*> m_controls;
+    std::array<QObject*, kControlNames.size()> m_controls{};
     QHash<const QObject*, std::pair<CellArray, int>> m_drop_targets;
 
     Announcer* m_board_announcer = nullptr;

@@ -19,7 +19,9 @@ DEADLINE = 60.0  # seconds for Orca to say what a key should make it say
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRATCH = os.environ["TREVOLIN_ORCA_SCRATCH"]
 LOG = os.path.join(SCRATCH, "orca-debug.log")
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
+# What Orca speaks; the echo of a key it logs with a space before the voice ("'tab ' {"), and
+# that is left out: a step waits for what the program made Orca say.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\{")
 COLOURS = r"((?:[a-z ]+, )*[a-z ]+)"
 failures = []
 
@@ -81,8 +83,24 @@ def fail(what):
     print("FAILED:", what, flush=True)
 
 
+def wait_until_orca_is_idle(quiet=0.4, longest=20.0):
+    """Waits until Orca's log has stopped growing: a key that comes while Orca is still busy
+    with the last one's events waits in the toolkit for Orca's answer, and a late answer makes
+    the toolkit deliver the key as if Orca had not seen it."""
+    end = time.monotonic() + longest
+    size, since = -1, time.monotonic()
+    while time.monotonic() < end:
+        now = os.path.getsize(LOG) if os.path.exists(LOG) else 0
+        if now != size:
+            size, since = now, time.monotonic()
+        elif time.monotonic() - since >= quiet:
+            return
+        time.sleep(0.05)
+
+
 def key(keys, expect, what=None):
-    """Presses keys, then waits for Orca to say each pattern in `expect`."""
+    """Presses keys once Orca is idle, then waits for Orca to say each pattern in `expect`."""
+    wait_until_orca_is_idle()
     orca_speech.read()
     orca_speech.mark = len(orca_speech.spoken)
     # A key held about as long as a person holds it: xdotool's default is a few milliseconds.
@@ -246,6 +264,10 @@ def main():
         if keep:
             with open(LOG, "rb") as log, open(keep, "wb") as copy:
                 copy.write(log.read())
+        program_output = os.path.join(SCRATCH, "trevolin.out")
+        if os.path.exists(program_output):
+            with open(program_output, encoding="utf-8", errors="replace") as output:
+                print("The program wrote:\n" + output.read())
         print("%d checks failed; Orca's speech was:" % len(failures))
         for line in orca_speech.spoken:
             print("   ", line)

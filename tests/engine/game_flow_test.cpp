@@ -24,7 +24,7 @@ protected:
 
     void configure(int colours, int guesses, int length) {
         flow.set_view(&view);
-        flow.apply_dimensions(colours, guesses, length, initial_selection());
+        flow.apply_dimensions({colours, guesses, length, initial_selection(), default_palette()});
     }
 
     // Places clue pegs on the row being answered: 'B' black, 'W' white, '.' none.
@@ -293,6 +293,46 @@ TEST_F(DrySearchTest, NewGameAfterADrySearchClosesTheComposerChoice) {
     flow.confirm_composer("Computer");
     EXPECT_TRUE(view.log.empty());
     EXPECT_EQ(flow.guess_count(), 1);
+}
+
+// New dimensions end the game a dry search left open: its records are sized by the old ones.
+TEST_F(DrySearchTest, NewDimensionsEndTheGameADrySearchLeftOpen) {
+    run_dry();
+    view.log.clear();
+    flow.change_dimensions({8, 8, 6, initial_selection(), default_palette()});
+    EXPECT_EQ(flow.state(), GameState::Idle);
+    EXPECT_EQ(flow.guess_count(), 0);
+    EXPECT_EQ(flow.history()[1], Code{});
+    EXPECT_EQ(view.cell_colour(CellArray::Guess, 0), kEmptyColour);
+    EXPECT_EQ(setup.settings.code_length, 6);
+    EXPECT_EQ(setup.settings.guess_limit, 8);
+    EXPECT_EQ(setup.settings.colour_count, 8);
+    EXPECT_TRUE(view.is_enabled("cmd_new"));
+    EXPECT_FALSE(view.is_enabled("Combo1"));
+    EXPECT_FALSE(view.is_enabled("mnu_stop"));
+    EXPECT_FALSE(view.logged("ask Trevolin: " + std::string(texts::kAbandonQuestion)));
+}
+
+// After a game has ended they clear the board and take the palette, and switch no control.
+TEST_F(GameFlowTest, NewDimensionsAfterAGameClearTheBoardAndTakeThePalette) {
+    flow.new_game();
+    answer("BBBB");
+    ASSERT_EQ(flow.state(), GameState::Idle);
+    DimensionsChoice choice;
+    choice.palette[1] = 0x00123456;
+    choice.selection[0] = 0x00123456;
+    view.log.clear();
+    flow.change_dimensions(choice);
+    EXPECT_EQ(view.cell_colour(CellArray::Code, 0), kEmptyColour);
+    EXPECT_EQ(view.cell_colour(CellArray::Guess, 0), kEmptyColour);
+    EXPECT_EQ(view.cell_colour(CellArray::Result, 0), kEmptyColour);
+    EXPECT_EQ(setup.palette[1], 0x00123456U);
+    EXPECT_EQ(colour_of(setup, 1), 0x00123456U);
+    for (const std::string& entry : view.log) {
+        EXPECT_NE(entry.rfind("enable ", 0), 0U) << entry;
+        EXPECT_NE(entry.rfind("disable ", 0), 0U) << entry;
+    }
+    EXPECT_EQ(flow.guess_count(), 0);
 }
 
 TEST_F(GameFlowTest, StopAsksAndOnlyOkAbandonsTheGame) {

@@ -21,13 +21,15 @@ public:
         const auto it = cells.find({array, index});
         return it == cells.end() ? kButtonFace : it->second;
     }
-    void set_enabled(std::string_view control, bool on) override {
-        enabled[std::string(control)] = on;
-        log.push_back((on ? "enable " : "disable ") + std::string(control));
+    void set_enabled(Control control, bool on) override {
+        const std::string name(control_name(control));
+        enabled[name] = on;
+        log.push_back((on ? "enable " : "disable ") + name);
     }
-    void set_visible(std::string_view control, bool on) override {
-        visible[std::string(control)] = on;
-        log.push_back((on ? "show " : "hide ") + std::string(control));
+    void set_visible(Control control, bool on) override {
+        const std::string name(control_name(control));
+        visible[name] = on;
+        log.push_back((on ? "show " : "hide ") + name);
     }
     std::string composer_shown() const override { return combo; }
     void show_status(std::string_view text) override {

@@ -222,13 +222,16 @@ void DimensionsDialogTest::redefining_red_recolours_its_slot_and_after_ok_the_pe
     QTest::mouseClick(slot(w, 10), Qt::RightButton);
     QCOMPARE(w.chooser_initials, (std::vector<QColor>{Qt::black, Qt::black}));
     QCOMPARE(slot(w, 10)->colour(), value);
-    QCOMPARE(w.setup.palette[3], value);
+    // The redefined colour waits in the dialog; the palette in force and the board keep the old
+    // one until OK.
+    QCOMPARE(w.dialog.choice().palette[3], value);
+    QCOMPARE(w.setup.palette[3], kRed);
     QCOMPARE(slot(w, 1)->colour(), value);
     QVERIFY(w.informed.isEmpty());
-    // The board shows the old colours until OK.
     QCOMPARE(w.colour("lbl_beschikbaar_1"), kRed);
 
     press_ok(w);
+    QCOMPARE(w.setup.palette[3], value);
     QCOMPARE(w.setup.colour_map[2], 3);
     QCOMPARE(colour_of(w.setup, 2), value);
     QCOMPARE(w.colour("lbl_beschikbaar_1"), value);
@@ -343,8 +346,8 @@ void DimensionsDialogTest::the_close_box_returns_without_applying() {
     QVERIFY(slot(w, 5)->isVisible());
 }
 
-// The palette changes at once; the close box must not leave the board showing the old colour
-// while new games draw the new one.
+// A redefined colour is pending in the dialog; the close box drops it, so that the board and
+// new games go on drawing the colour in force.
 void DimensionsDialogTest::the_close_box_undoes_a_redefined_colour() {
     Windows w;
     open_dialog(w);
@@ -353,6 +356,7 @@ void DimensionsDialogTest::the_close_box_undoes_a_redefined_colour() {
     drop_on(slot(w, 0), kOrange);
     QCOMPARE(slot(w, 1)->colour(), ColourPanel::from_qcolor(QColor(10, 20, 30)));
     w.dialog.close();
+    QCOMPARE(w.dialog.choice().palette[3], kRed);
 
     QCOMPARE(w.setup.palette[3], kRed);
     QCOMPARE(slot(w, 10)->colour(), kRed);

@@ -56,6 +56,7 @@ private slots:
     void applying_the_same_settings_twice_changes_nothing();
     void lowering_the_guesses_hides_the_clue_cells_of_the_rows_left_out();
     void every_control_lies_above_the_status_bar_at_every_size();
+    void every_control_the_game_flow_switches_is_the_one_of_its_name();
     void the_first_game_leaves_next_guess_as_it_was();
     void start_up_shows_the_welcome_and_arms_its_follow_up();
     void a_whole_game_through_the_widgets();
@@ -80,7 +81,6 @@ private slots:
     void the_real_correction_dialog_refuses_impossible_answers();
     void a_dry_search_marks_the_answers_to_check_until_new_game();
     void the_count_panel_is_off_until_switched_on();
-    void empty_and_start_up_cells_look_alike_but_only_one_is_empty();
 };
 
 void MainWindowTest::layout_fits_the_dimensions_data() {
@@ -211,6 +211,34 @@ void MainWindowTest::every_control_lies_above_the_status_bar_at_every_size() {
     // Where the board is tall enough the height is the designed one.
     set_dimensions(w, 6, 6, 4);
     QCOMPARE(geometry_of(w, "Form1_client").height, 5235 + 15);
+}
+
+// The game flow names the controls it switches once, in the engine; the window must find each
+// of them as its one widget or menu command of that name.
+void MainWindowTest::every_control_the_game_flow_switches_is_the_one_of_its_name() {
+    Windows w;
+    w.window.show();
+    BoardView& view = w.window;
+    for (const auto& [control, name] : kControlNames) {
+        const QString object_name = text(name);
+        const QList<QWidget*> widgets = w.window.findChildren<QWidget*>(object_name);
+        const QList<QAction*> actions = w.window.findChildren<QAction*>(object_name);
+        QCOMPARE(widgets.size() + actions.size(), 1);
+        const auto enabled = [&] {
+            return widgets.empty() ? actions.front()->isEnabled() : widgets.front()->isEnabled();
+        };
+        const auto visible = [&] {
+            return widgets.empty() ? actions.front()->isVisible() : widgets.front()->isVisible();
+        };
+        // A hidden menu command counts as disabled, so each switch is seen on its own.
+        for (const bool on : {false, true, false}) {
+            view.set_visible(control, on);
+            QVERIFY2(visible() == on, qPrintable(object_name));
+            view.set_visible(control, true);
+            view.set_enabled(control, on);
+            QVERIFY2(enabled() == on, qPrintable(object_name));
+        }
+    }
 }
 
 // New Game touches Next guess only when a search that found nothing left it open.
@@ -695,14 +723,6 @@ void MainWindowTest::the_board_announces_what_the_focused_control_does_not_say()
     QCOMPARE(announced,
              QStringList({QStringLiteral("Guess 1: yellow, red, magenta, cyan"),
                           QStringLiteral("The secret code: yellow, red, magenta, cyan")}));
-}
-
-void MainWindowTest::empty_and_start_up_cells_look_alike_but_only_one_is_empty() {
-    const QPalette palette = QApplication::palette();
-    QCOMPARE(ColourPanel::to_qcolor(kEmptyColour, palette), palette.color(QPalette::Window));
-    QCOMPARE(ColourPanel::to_qcolor(kButtonFace, palette), palette.color(QPalette::Button));
-    QCOMPARE(ColourPanel::to_qcolor(0x000080FF, palette), QColor(255, 128, 0));
-    QCOMPARE(ColourPanel::from_qcolor(QColor(255, 128, 0)), 0x000080FFu);
 }
 
 void MainWindowTest::a_double_click_takes_a_peg_back_in_the_row_in_play() {

@@ -159,8 +159,9 @@ public:
                 }
             }
         }
-        // While the dialog is open the palette may run ahead of the hidden board, until OK.
-        if (const QString wrong = board_colours_wrong(); w.window.isVisible() && !wrong.isEmpty()) {
+        // The dialog keeps what it changes until OK, so the board always shows the palette in
+        // force, hidden or not.
+        if (const QString wrong = board_colours_wrong(); !wrong.isEmpty()) {
             return wrong;
         }
         if (const QString wrong = spoken_wrong(); !wrong.isEmpty()) {
@@ -417,7 +418,7 @@ private:
         if (QApplication::activeWindow() != &m_windows->window) {
             // The user brings the window to the front; the key comes with a later action.
             m_windows->window.activateWindow();
-            QTest::qWaitForWindowActive(&m_windows->window, 1000);
+            (void)QTest::qWaitForWindowActive(&m_windows->window, 1000);
             return false;
         }
         if (target == nullptr) {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include "focus_ring.h"
 #include "form1.h"
 #include "form2.h"
 #include "game_flow.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication app(argc, argv);
+    FocusRing focus_ring;
     GameSetup setup;
     GameFlow flow(setup, [](int, int) { return Code{2, 6, 2, 1}; });
     Form2 dimensions(setup.palette);

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "focus_ring.h"
 #include "form1.h"
 #include "form2.h"
 #include "game_flow.h"
@@ -29,6 +30,7 @@ void drop_on(QWidget* target, ColourValue colour);
 struct Windows {
     Windows() { dialog.ensure_built(); }
 
+    FocusRing focus_ring;
     GameSetup setup;
     Code first_guess{1, 2, 3, 4};
     bool answer_ok = true;

@@ -2,17 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAccessible>
+
 class QString;
 class QWidget;
 
 namespace trevolin {
 
-// Gives the program's own widgets the roles, names, states and actions that screen readers
-// expect: board cells as cells with their keys as actions, captions as labels, status panels
-// as status bars with their announcements, the dialog as a dialog and the help as a frame;
-// and the ring that shows keyboard focus on every control. Safe to call more than once; the
-// windows call it as they are built.
-void install_accessibility();
+// Gives screen readers the roles, names, states and actions they expect of the shared widgets
+// (board cells as cells with their keys as actions, captions as labels, status panels as status
+// bars with their announcements) and, through `window_roles`, of a window's own controls; it
+// returns nullptr for an object it does not know. Each window calls it as it is built; a factory
+// already installed is not installed again.
+void install_accessible_roles(QAccessible::InterfaceFactory window_roles);
 
 // A widget is in view when it is not hidden and lies within its parent: a cell beyond the
 // board in play is cut off by its frame, and nobody sees it.

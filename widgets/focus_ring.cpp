@@ -16,25 +16,36 @@ namespace {
 
 constexpr int kOutset = 3;  // pixels outside the control: two dark, one light
 
+class RingWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit RingWidget(QWidget* parent = nullptr) : QWidget(parent) {
+        setObjectName(QStringLiteral("focus_ring"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(QPen(QColor(0x10, 0x10, 0x10), 2));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
+};
+
 }  // namespace
 
-FocusRing::FocusRing(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("focus_ring"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
+FocusRing::FocusRing(QObject* parent) : QObject(parent) {
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { follow(now); });
 }
 
-void FocusRing::install() {
-    static QPointer<FocusRing> ring;
-    if (ring != nullptr) {
-        return;
-    }
-    ring = new FocusRing;
-    QObject::connect(qApp, &QApplication::focusChanged, ring,
-                     [](QWidget*, QWidget* now) { ring->follow(now); });
-    // The ring goes with the application; it may sit inside a window that outlives it.
-    QObject::connect(qApp, &QObject::destroyed, [] { delete ring; });
+FocusRing::~FocusRing() {
+    delete m_ring;
 }
 
 void FocusRing::follow(QWidget* widget) {
@@ -48,23 +59,31 @@ void FocusRing::follow(QWidget* widget) {
                        qobject_cast<QMenuBar*>(widget) == nullptr;
     m_target = rings ? widget : nullptr;
     if (m_target == nullptr) {
-        hide();
-        setParent(nullptr);
+        if (m_ring != nullptr) {
+            m_ring->hide();
+            m_ring->setParent(nullptr);
+        }
         return;
+    }
+    if (m_ring == nullptr) {
+        m_ring = new RingWidget;
     }
     m_target->installEventFilter(this);
     if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
         m_tab_changes = connect(tabs, &QTabBar::currentChanged, this, &FocusRing::place);
     }
-    if (parentWidget() != m_target->parentWidget()) {
-        setParent(m_target->parentWidget());
+    if (m_ring->parentWidget() != m_target->parentWidget()) {
+        m_ring->setParent(m_target->parentWidget());
     }
     place();
 }
 
 void FocusRing::place() {
+    if (m_ring == nullptr) {
+        return;
+    }
     if (m_target == nullptr || !m_target->isVisible()) {
-        hide();
+        m_ring->hide();
         return;
     }
     QRect ring = m_target->geometry().adjusted(-kOutset, -kOutset, kOutset, kOutset);
@@ -74,12 +93,12 @@ void FocusRing::place() {
             tabs->tabRect(tabs->currentIndex()).translated(m_target->pos()).adjusted(1, 1, -1, -1);
     }
     // Only real changes: a transparent ring repaints what lies under it.
-    if (geometry() != ring) {
-        setGeometry(ring);
+    if (m_ring->geometry() != ring) {
+        m_ring->setGeometry(ring);
     }
-    if (!isVisible()) {
-        raise();
-        show();
+    if (!m_ring->isVisible()) {
+        m_ring->raise();
+        m_ring->show();
     }
 }
 
@@ -99,12 +118,6 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void FocusRing::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setPen(QPen(QColor(0x10, 0x10, 0x10), 2));
-    painter.drawRect(rect().adjusted(1, 1, -1, -1));
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(rect().adjusted(2, 2, -3, -3));
-}
-
 }  // namespace trevolin
+
+#include "focus_ring.moc"

@@ -10,7 +10,7 @@
 
 namespace trevolin {
 
-// What the main window needs of the game dimensions dialog: the values it reads when the
+// What the main window needs of the game dimensions dialog: the values it hands over when the
 // dimensions are applied, and showing or hiding it.
 class DimensionsDialog {
 public:
@@ -19,10 +19,8 @@ public:
     DimensionsDialog& operator=(const DimensionsDialog&) = delete;
     virtual ~DimensionsDialog() = default;
 
-    virtual int colours() const = 0;
-    virtual int guesses() const = 0;
-    virtual int code_length() const = 0;
-    virtual Selection selection() const = 0;
+    // What the dialog holds, which takes effect only when the game flow applies it.
+    virtual DimensionsChoice choice() const = 0;
 
     // Its status bar follows the main window's font, across its own width.
     virtual void fit_status_bar(const QFont& font) = 0;

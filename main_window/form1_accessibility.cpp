@@ -1,92 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Trevolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility.h"
-
+// The screen-reader roles of Form1's own controls: its list of who composes and its help.
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QMetaObject>
 
+#include "accessibility.h"
 #include "colour_panel.h"
-#include "focus_ring.h"
+#include "form1.h"
 #include "help_viewer.h"
-#include "status_panel.h"
 
 namespace trevolin {
 
 namespace {
-
-// A board cell, or a caption or value display when the panel is raised.
-class PanelAccessible : public QAccessibleWidget {
-public:
-    explicit PanelAccessible(ColourPanel* panel)
-        : QAccessibleWidget(panel,
-                            panel->is_caption() ? QAccessible::StaticText : QAccessible::Cell) {}
-
-    ColourPanel* panel() const { return static_cast<ColourPanel*>(widget()); }
-
-    QString text(QAccessible::Text t) const override {
-        const ColourPanel* p = panel();
-        if (!p->is_caption()) {
-            return QAccessibleWidget::text(t);
-        }
-        // A value display is named by what it shows the value of, and says the value too.
-        const QString label = p->accessibleName();
-        switch (t) {
-            case QAccessible::Name:
-                if (label.isEmpty() || label == p->caption()) {
-                    return p->caption();
-                }
-                return p->caption().isEmpty() ? label : label + QStringLiteral(": ") + p->caption();
-            case QAccessible::Value:
-                return label.isEmpty() || label == p->caption() ? QString() : p->caption();
-            default:
-                return QAccessibleWidget::text(t);
-        }
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        if (!in_view(widget())) {
-            s.invisible = true;
-            s.offscreen = true;
-        }
-        return s;
-    }
-
-    QStringList actionNames() const override {
-        QStringList names;
-        for (const ColourPanel::KeyAction& action : panel()->key_actions()) {
-            names << action.name;
-        }
-        return names;
-    }
-
-    QString localizedActionDescription(const QString& name) const override { return name; }
-
-    void doAction(const QString& name) override { panel()->post_key_action(name); }
-
-    QStringList keyBindingsForAction(const QString& name) const override {
-        for (const ColourPanel::KeyAction& action : panel()->key_actions()) {
-            if (action.name == name) {
-                return {QKeySequence(action.key).toString(QKeySequence::NativeText)};
-            }
-        }
-        return {};
-    }
-};
-
-// The status line: read by its text, which its announcer also speaks as it changes.
-class StatusAccessible : public QAccessibleWidget {
-public:
-    explicit StatusAccessible(QWidget* panel) : QAccessibleWidget(panel, QAccessible::StatusBar) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) {
-            return static_cast<StatusPanel*>(widget())->text();
-        }
-        return QAccessibleWidget::text(t);
-    }
-};
 
 // Who composes the next guess: a closed list labelled "Next guess" whose choices are also
 // actions, so that a screen reader can choose without opening the list.
@@ -189,15 +115,6 @@ public:
 };
 
 QAccessibleInterface* make_interface(const QString& /*class_name*/, QObject* object) {
-    if (auto* panel = qobject_cast<ColourPanel*>(object)) {
-        return new PanelAccessible(panel);
-    }
-    if (auto* announcer = qobject_cast<Announcer*>(object)) {
-        return new QAccessibleWidget(announcer, QAccessible::Notification);
-    }
-    if (auto* status = qobject_cast<StatusPanel*>(object)) {
-        return new StatusAccessible(status);
-    }
     if (auto* combo = qobject_cast<QComboBox*>(object);
         combo != nullptr && combo->objectName() == QLatin1String("Combo1")) {
         return new ComposerAccessible(combo);
@@ -205,40 +122,13 @@ QAccessibleInterface* make_interface(const QString& /*class_name*/, QObject* obj
     if (auto* help = qobject_cast<HelpViewer*>(object)) {
         return new QAccessibleWidget(help, QAccessible::Window);
     }
-    if (auto* widget = qobject_cast<QWidget*>(object);
-        widget != nullptr && widget->objectName() == QLatin1String("Form2") && widget->isWindow()) {
-        return new QAccessibleWidget(widget, QAccessible::Dialog);
-    }
     return nullptr;
 }
 
 }  // namespace
 
-bool in_view(const QWidget* widget) {
-    const QWidget* parent = widget->parentWidget();
-    return !widget->isHidden() &&
-           (parent == nullptr || parent->rect().contains(widget->geometry()));
-}
-
-void set_accessible_name(QWidget* widget, const QString& name) {
-    if (widget->accessibleName() != name) {
-        widget->setAccessibleName(name);
-    }
-}
-
-void set_accessible_description(QWidget* widget, const QString& description) {
-    if (widget->accessibleDescription() != description) {
-        widget->setAccessibleDescription(description);
-    }
-}
-
-void install_accessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(make_interface);
-        return true;
-    }();
-    (void)installed;
-    FocusRing::install();
+void Form1::install_accessible_roles() {
+    trevolin::install_accessible_roles(make_interface);
 }
 
 }  // namespace trevolin

@@ -1,0 +1,187 @@
+// SPDX-FileCopyrightText: 2026 Trevolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Form1 itself: its construction, and what the game flow shows through it as its BoardView.
+#include <QAction>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+#include "accessibility.h"
+#include "form1.h"
+#include "layout_helpers.h"
+
+namespace trevolin {
+
+using layout::to_qstring;
+
+namespace {
+
+// A control is a widget or a menu command; both are switched by a setter of the same name.
+void switch_control(QObject* target, bool on, void (QWidget::*on_widget)(bool),
+                    void (QAction::*on_action)(bool)) {
+    if (auto* widget = qobject_cast<QWidget*>(target)) {
+        (widget->*on_widget)(on);
+    } else if (auto* action = qobject_cast<QAction*>(target)) {
+        (action->*on_action)(on);
+    }
+}
+
+}  // namespace
+
+bool ask_with_message_box(QWidget* parent, const QString& text, const QString& title) {
+    return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel,
+                                 QMessageBox::Ok) == QMessageBox::Ok;
+}
+
+Form1::Form1(const GameSetup& setup, GameFlow& flow, DimensionsDialog& dimensions,
+             QuestionAsker ask, AnswerAsker ask_answer, QWidget* parent)
+    : QMainWindow(parent),
+      m_setup(setup),
+      m_flow(flow),
+      m_dimensions(dimensions),
+      m_ask(std::move(ask)),
+      m_ask_answer(std::move(ask_answer)) {
+    install_accessible_roles();
+    build_controls();
+    build_menu();
+    build_cells();
+    build_conflict_marks();
+    find_controls();
+    connect_commands();
+    set_tab_order();
+    add_row_reading_keys();
+    m_flow.set_view(this);
+    m_dimensions.set_accept_handler([this] { dimensions_accepted(); });
+    m_dimensions.set_close_handler([this] {
+        show();
+        m_cmd_new->setFocus(Qt::OtherFocusReason);
+    });
+    start_up();
+    after_user_action();
+}
+
+Form1::~Form1() {
+    m_flow.set_view(nullptr);
+    m_dimensions.set_accept_handler({});
+    m_dimensions.set_close_handler({});
+    delete m_help;
+}
+
+// The game flow names the controls it switches; each of them is a control of this window.
+void Form1::find_controls() {
+    for (const auto& [control, name] : kControlNames) {
+        const QString object_name = to_qstring(name);
+        QObject* found = m_client->findChild<QWidget*>(object_name);
+        if (found == nullptr) {
+            found = findChild<QAction*>(object_name, Qt::FindDirectChildrenOnly);
+        }
+        Q_ASSERT_X(found != nullptr, "Form1", "a control that the game flow switches is missing");
+        m_controls.at(static_cast<std::size_t>(control)) = found;
+    }
+}
+
+QObject* Form1::control(Control name) const {
+    return m_controls.at(static_cast<std::size_t>(name));
+}
+
+ColourPanel* Form1::cell(CellArray array, int index) const {
+    switch (array) {
+        case CellArray::Code:
+            return m_code.at(index);
+        case CellArray::Guess:
+            return m_guess.at(index);
+        case CellArray::Result:
+            return m_result.at(index);
+        case CellArray::Pegs:
+            return m_pegs.at(index);
+    }
+    return nullptr;
+}
+
+void Form1::paint_cell(CellArray array, int index, ColourValue colour) {
+    cell(array, index)->set_colour(colour);
+    describe_cell(array, index);
+    mark_cell(array, index);
+}
+
+ColourValue Form1::cell_colour(CellArray array, int index) const {
+    return cell(array, index)->colour();
+}
+
+void Form1::set_enabled(Control name, bool enabled) {
+    switch_control(control(name), enabled, &QWidget::setEnabled, &QAction::setEnabled);
+}
+
+void Form1::set_visible(Control name, bool visible) {
+    switch_control(control(name), visible, &QWidget::setVisible, &QAction::setVisible);
+}
+
+std::string Form1::composer_shown() const {
+    return m_combo->currentIndex() < 0 ? std::string() : m_combo->currentText().toStdString();
+}
+
+QString Form1::status_text() const {
+    return m_status_panel->text();
+}
+
+void Form1::show_status(std::string_view text) {
+    m_status_panel->set_status(to_qstring(text));
+    // While the program is busy the event loop does not run to paint it.
+    if (QGuiApplication::overrideCursor() != nullptr) {
+        m_status_panel->repaint();
+    }
+}
+
+void Form1::post_status_later(std::string_view text, int delay_ms) {
+    m_status_timer.start(delay_ms);
+    m_pending_status = to_qstring(text);
+}
+
+void Form1::cancel_status_later() {
+    m_status_timer.stop();
+}
+
+void Form1::show_pending_status() {
+    m_status_panel->set_status(m_pending_status);
+    m_status_timer.stop();
+}
+
+bool Form1::ask_ok_cancel(std::string_view text, std::string_view title) {
+    return m_ask(this, to_qstring(text), to_qstring(title));
+}
+
+void Form1::describe_answer(int row, std::string_view text) {
+    m_row_counts.at(row) = to_qstring(text);
+    describe_clue_block(row);
+}
+
+void Form1::mark_conflict(int row, std::string_view text) {
+    m_row_conflicts.at(row) = to_qstring(text);
+    // Every row marked by one search has the same text: it is said once.
+    if (text.empty()) {
+        m_spoken_conflict.clear();
+    } else if (m_row_conflicts.at(row) != m_spoken_conflict) {
+        m_spoken_conflict = m_row_conflicts.at(row);
+        announce(m_spoken_conflict);
+    }
+    m_conflict_marks.at(row)->setVisible(!text.empty());
+    m_conflict_marks.at(row)->setToolTip(m_row_conflicts.at(row));
+    describe_clue_block(row);
+}
+
+void Form1::describe_clue_block(int row) {
+    QStringList parts{m_row_counts.at(row), m_row_conflicts.at(row)};
+    parts.removeAll(QString());
+    const QString text = parts.join('\n');
+    // Only the clue cells in view: the others would only add events.
+    for (int p = 0; p < m_setup.settings.code_length; ++p) {
+        m_result[kRowPitch * row + p]->setToolTip(text);
+        set_accessible_description(m_result[kRowPitch * row + p], text);
+    }
+}
+
+void Form1::show_count(std::string_view text) {
+    m_count_panel->set_status(to_qstring(text));
+}
+
+}  // namespace trevolin
