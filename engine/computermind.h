@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "scoring.h"
@@ -34,6 +35,8 @@ std::uint8_t colour_from_draw(float r, int colours);
 
 // A fresh code from a generator seeded by the system clock on every call.
 Code random_code(int length, int colours);
+// The same draw from a generator the caller seeds, so that a run can be replayed.
+Code random_code(int length, int colours, std::mt19937& generator);
 
 // 1 1 ... 1: the first code in ComputerMind's order.
 Code first_code(int length);

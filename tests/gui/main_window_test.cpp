@@ -79,6 +79,7 @@ private slots:
     void the_real_correction_dialog_refuses_impossible_answers();
     void a_dry_search_marks_the_answers_to_check_until_new_game();
     void the_count_panel_is_off_until_switched_on();
+    void marks_and_counts_leave_with_a_lost_game();
     void empty_and_start_up_cells_look_alike_but_only_one_is_empty();
 };
 
@@ -369,6 +370,8 @@ void MainWindowTest::player_guess_enables_finished_only_when_the_row_is_complete
     QCOMPARE(w.colour("lbl_result_6"), kWhite);
 }
 
+// A win within the delay of ComputerMind's guess keeps its text: the instruction to copy the
+// guess no longer follows it.
 void MainWindowTest::assigned_within_three_seconds_of_the_computer_guess() {
     Windows w;
     w.click("cmd_new");
@@ -377,14 +380,13 @@ void MainWindowTest::assigned_within_three_seconds_of_the_computer_guess() {
     w.choose("Computer");
     w.click("cmd_ok");
     QCOMPARE(w.window.status_timer().interval(), 3000);
+    QVERIFY(w.window.status_timer().isActive());
     for (int p = 0; p < 4; ++p) {
         drop_on(w.main(layout::indexed("lbl_result", 6 + p)), kBlack);
     }
     w.click("cmd_assign");
     QCOMPARE(w.window.status_text(), text(texts::kWon));
-    QVERIFY(w.window.status_timer().isActive());
-    fire(w.window.status_timer());
-    QCOMPARE(w.window.status_text(), text(texts::kCopyGuess));
+    QVERIFY(!w.window.status_timer().isActive());
 }
 
 void MainWindowTest::computer_chosen_before_the_combobox_hint_cancels_it() {
@@ -604,7 +606,7 @@ void MainWindowTest::computermind_may_play_for_the_fewest_guesses() {
 
     w.click("cmd_new");
     QCOMPARE(w.flow.history()[1], first_guess_for(4, 6));
-    QCOMPARE(w.window.status_text(), text(texts::kFirstGuess));
+    QCOMPARE(w.window.status_text(), text(texts::kBestFirstGuess));
     drop_on(w.main("lbl_result_0"), kWhite);
     w.click("cmd_assign");
     w.choose("Computer");
@@ -612,7 +614,9 @@ void MainWindowTest::computermind_may_play_for_the_fewest_guesses() {
     QCOMPARE(w.flow.guess_count(), 2);
     const SearchInput input{4, 6, 1, &w.flow.history(), &w.flow.scores()};
     QCOMPARE(w.flow.history()[2], find_fewest_guesses(input).code);
-    QCOMPARE(w.window.status_text(), text(texts::kComputerGuess));
+    QCOMPARE(w.window.status_text(),
+             text(answers_misfitting(input, w.flow.history()[2]) != 0 ? texts::kLearningGuess
+                                                                      : texts::kComputerGuess));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 
     fewest->trigger();
@@ -785,6 +789,40 @@ void MainWindowTest::the_count_panel_is_off_until_switched_on() {
                  counts_up_to_each_answer({4, 6, 1, &w.flow.history(), &w.flow.scores()})[0])));
     w.action("mnu_count")->trigger();
     QVERIFY(!w.main("StatusBar1_panel2")->isVisible());
+}
+
+// The outlines of a dry search, its tooltips and the count go when the game is lost, and the
+// board the dialog's OK empties shows none of them.
+void MainWindowTest::marks_and_counts_leave_with_a_lost_game() {
+    Windows w;
+    w.window.show();
+    w.action("mnu_count")->trigger();
+    w.play_to_a_dry_search();
+    QVERIFY(w.main("frm_conflict_0")->isVisible());
+    for (int row = 2; row < 6; ++row) {
+        w.choose("Player");
+        w.click("cmd_ok");
+        for (int p = 0; p < 4; ++p) {
+            drop_on(w.main(layout::indexed("lbl_guess", 6 * row + p)), colour_of(w.setup, 5));
+        }
+        w.click("cmd_finished");
+        w.click("cmd_assign");
+    }
+    QCOMPARE(w.window.status_text(),
+             text(texts::kLostBefore) + QStringLiteral("6") + text(texts::kLostAfter));
+    const auto nothing_left = [&w] {
+        for (int row = 0; row < kMaxGuesses; ++row) {
+            QVERIFY2(!w.main(layout::indexed("frm_conflict", row))->isVisibleTo(&w.window),
+                     qPrintable(QString::number(row)));
+            QCOMPARE(w.main(layout::indexed("lbl_result", 6 * row))->toolTip(), QString());
+        }
+        QCOMPARE(w.main<QLabel>("StatusBar1_panel2")->text(), QString());
+    };
+    nothing_left();
+    w.trigger("mnu_dimensions");
+    w.dlg<QPushButton>("cmd_ok")->click();
+    QVERIFY(w.window.isVisible());
+    nothing_left();
 }
 
 QTEST_MAIN(MainWindowTest)

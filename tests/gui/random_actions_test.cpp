@@ -49,6 +49,8 @@ QSet<QString> program_texts() {
                                texts::kGuessDone,
                                texts::kCluesDone,
                                texts::kAnswerCorrected,
+                               texts::kBestFirstGuess,
+                               texts::kLearningGuess,
                                dialog_texts::kColoursTab,
                                dialog_texts::kBoardTab,
                                dialog_texts::kDragHint,
