@@ -59,11 +59,13 @@ void inform_with_message_box(QWidget* parent, const QString& text, const QString
     QMessageBox::information(parent, title, text, QMessageBox::Ok);
 }
 
-Form2::Form2(Palette& palette, ColourChooser choose, Informer inform, QWidget* parent)
+Form2::Form2(Palette& palette, ColourChooser choose, Informer inform, HelpOpener help,
+             QWidget* parent)
     : QWidget(parent),
       m_palette(palette),
       m_choose(std::move(choose)),
-      m_inform(std::move(inform)) {
+      m_inform(std::move(inform)),
+      m_help(std::move(help)) {
     install_accessibility();
     layout::make_fixed_window(this, QStringLiteral("Form2"), to_qstring(dialog_texts::kCaption));
     setFixedSize(twips::to_pixels(kWidth), twips::to_pixels(kHeight));
@@ -469,6 +471,8 @@ void Form2::step_slot(int slot, int step) {
 void Form2::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         close();  // as the close box does
+    } else if (event->key() == Qt::Key_F1 && m_help) {
+        m_help(this, QString::fromLatin1(kHelpSection));
     } else if (!layout::press_focused_button(this, event)) {
         QWidget::keyPressEvent(event);
     }

@@ -29,6 +29,10 @@ std::optional<QColor> choose_with_colour_dialog(QWidget* parent, const QColor& i
 using Informer = std::function<void(QWidget* parent, const QString& text, const QString& title)>;
 void inform_with_message_box(QWidget* parent, const QString& text, const QString& title);
 
+// Opens the program's help at a section, named by its anchor. The help belongs to the main
+// window's side of the program; the program hands it in.
+using HelpOpener = std::function<void(QWidget* parent, const QString& section)>;
+
 // The game dimensions dialog: sizes, the colours in play and the eight available colours.
 // Nothing it shows takes effect before OK; it keeps its state for the whole run.
 class Form2 : public QWidget, public DimensionsDialog {
@@ -39,7 +43,11 @@ public:
     static constexpr int kAvailable = 8;  // lbl_selected 8..15: the available colours
 
     explicit Form2(Palette& palette, ColourChooser choose = choose_with_colour_dialog,
-                   Informer inform = inform_with_message_box, QWidget* parent = nullptr);
+                   Informer inform = inform_with_message_box, HelpOpener help = {},
+                   QWidget* parent = nullptr);
+
+    // The help section that tells of this dialog.
+    static constexpr const char* kHelpSection = "dimensions";
 
     // DimensionsDialog
     int colours() const override;
@@ -94,6 +102,7 @@ private:
     Palette& m_palette;
     ColourChooser m_choose;
     Informer m_inform;
+    HelpOpener m_help;
     std::function<void()> m_on_accept;
     std::function<void()> m_on_close;
 

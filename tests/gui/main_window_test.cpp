@@ -10,7 +10,9 @@
 #include <QTextBrowser>
 
 #include <QDialogButtonBox>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QTextBlock>
 
 #include "analysis.h"
 #include "answer_dialog.h"
@@ -80,6 +82,9 @@ private slots:
     void a_dry_search_marks_the_answers_to_check_until_new_game();
     void the_count_panel_is_off_until_switched_on();
     void marks_and_counts_leave_with_a_lost_game();
+    void f1_in_the_dialog_opens_the_help_at_its_section();
+    void quitting_asks_while_a_game_runs_data();
+    void quitting_asks_while_a_game_runs();
     void empty_and_start_up_cells_look_alike_but_only_one_is_empty();
 };
 
@@ -823,6 +828,66 @@ void MainWindowTest::marks_and_counts_leave_with_a_lost_game() {
     w.dlg<QPushButton>("cmd_ok")->click();
     QVERIFY(w.window.isVisible());
     nothing_left();
+}
+
+// The main window is hidden while the dialog is up; F1 there opens the help at the dialog.
+void MainWindowTest::f1_in_the_dialog_opens_the_help_at_its_section() {
+    Windows w;
+    w.window.show();
+    w.trigger("mnu_dimensions");
+    QVERIFY(w.dialog.isVisible());
+    QTest::keyClick(&w.dialog, Qt::Key_F1);
+    QVERIFY(w.window.help_viewer() != nullptr);
+    QVERIFY(w.window.help_viewer()->isVisible());
+    QVERIFY(!w.window.isVisible());
+    QTextBrowser* browser = w.window.help_viewer()->browser();
+    QVERIFY(browser->verticalScrollBar()->value() > 0);
+    QCOMPARE(browser->cursorForPosition(QPoint(8, 8)).block().text(),
+             QStringLiteral("Game dimensions"));
+    w.window.help_viewer()->close();
+}
+
+void MainWindowTest::quitting_asks_while_a_game_runs_data() {
+    QTest::addColumn<bool>("exit");  // else the close box
+    QTest::addColumn<bool>("game");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("quits");
+    for (const bool exit : {true, false}) {
+        const char* how = exit ? "Exit" : "close box";
+        QTest::addRow("%s, no game", how) << exit << false << false << 0 << true;
+        QTest::addRow("%s, a game, OK", how) << exit << true << true << 1 << true;
+        QTest::addRow("%s, a game, Cancel", how) << exit << true << false << 1 << false;
+    }
+}
+
+void MainWindowTest::quitting_asks_while_a_game_runs() {
+    QFETCH(bool, exit);
+    QFETCH(bool, game);
+    QFETCH(bool, ok);
+    QFETCH(int, questions);
+    QFETCH(bool, quits);
+    Windows w;
+    w.window.show();
+    if (game) {
+        w.click("cmd_new");
+    }
+    w.answer_ok = ok;
+    QTimer::singleShot(0, [&w, exit] {
+        if (exit) {
+            w.action("mnu_exit")->trigger();
+        } else {
+            w.window.close();
+        }
+    });
+    // The program goes on unless it quits before this; the guard stops with this row.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    guard.start(300);
+    QCOMPARE(QCoreApplication::exec() == 0, quits);
+    QCOMPARE(w.questions, questions);
+    QCOMPARE(w.window.isVisible(), !quits);
 }
 
 QTEST_MAIN(MainWindowTest)
