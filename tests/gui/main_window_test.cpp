@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QRandomGenerator>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTabBar>
@@ -16,6 +17,7 @@
 
 #include "analysis.h"
 #include "answer_dialog.h"
+#include "colour_distance.h"
 #include "fewest_guesses.h"
 #include "layout_helpers.h"
 #include "texts.h"
@@ -83,6 +85,8 @@ private slots:
     void the_count_panel_is_off_until_switched_on();
     void marks_and_counts_leave_with_a_lost_game();
     void f1_in_the_dialog_opens_the_help_at_its_section();
+    void colour_numbers_read_on_every_colour_data();
+    void colour_numbers_read_on_every_colour();
     void quitting_asks_while_a_game_runs_data();
     void quitting_asks_while_a_game_runs();
     void empty_and_start_up_cells_look_alike_but_only_one_is_empty();
@@ -828,6 +832,47 @@ void MainWindowTest::marks_and_counts_leave_with_a_lost_game() {
     w.dlg<QPushButton>("cmd_ok")->click();
     QVERIFY(w.window.isVisible());
     nothing_left();
+}
+
+void MainWindowTest::colour_numbers_read_on_every_colour_data() {
+    QTest::addColumn<QColor>("colour");
+    const Palette palette = default_palette();
+    for (int k = 1; k <= kPaletteSize; ++k) {
+        QTest::addRow("default colour %d", k) << ColourPanel::to_qcolor(palette[k], {});
+    }
+    QRandomGenerator random(23);
+    for (int i = 0; i < 24; ++i) {
+        const QColor colour(random.bounded(256), random.bounded(256), random.bounded(256));
+        QTest::addRow("redefined %s", qPrintable(colour.name())) << colour;
+    }
+}
+
+// Every digit is drawn in an ink of at least 4.5:1 against its cell, measured on the pixels
+// drawn: the digit's most contrasting pixel is its ink.
+void MainWindowTest::colour_numbers_read_on_every_colour() {
+    QFETCH(QColor, colour);
+    Windows w;
+    w.window.show();
+    ColourPanel* cell = w.window.cell(CellArray::Pegs, 0);
+    cell->set_colour(ColourPanel::from_qcolor(colour));
+    for (int digit = 1; digit <= kMaxColours; ++digit) {
+        cell->set_cue(QString::number(digit));
+        const QImage image = cell->grab().toImage();
+        const QRect inside = cell->contentsRect();
+        const ColourValue fill = ColourPanel::from_qcolor(image.pixelColor(inside.topLeft()));
+        QCOMPARE(fill, ColourPanel::from_qcolor(colour));
+        double best = 1.0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                best = std::max(
+                    best, contrast_ratio(fill, ColourPanel::from_qcolor(image.pixelColor(x, y))));
+            }
+        }
+        QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1")
+                                             .arg(digit)
+                                             .arg(colour.name())
+                                             .arg(best, 0, 'f', 2)));
+    }
 }
 
 // The main window is hidden while the dialog is up; F1 there opens the help at the dialog.
