@@ -5,6 +5,8 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include <QColor>
 #include <QTimer>
@@ -14,6 +16,7 @@
 #include "dimensions_dialog.h"
 #include "status_panel.h"
 
+class QFrame;
 class QPushButton;
 class QSlider;
 class QStatusBar;
@@ -90,7 +93,17 @@ private:
     void tab_changed(int index);
     void next_hint();
     void accept();
-    bool has_duplicate_among_visible(int except_slot, ColourValue colour) const;
+    // Why the colours in play, or `colour` put in `slot`, cannot be told apart on the board,
+    // and the slots to outline; nothing when they can.
+    struct Refusal {
+        std::string_view text;
+        std::vector<int> marked;  // slots
+    };
+    std::optional<Refusal> refusal_in_play() const;
+    std::optional<Refusal> refusal_of_drop(int slot, ColourValue colour) const;
+    void refuse(const Refusal& refusal);
+    // A refusal stands until the user changes something.
+    void withdraw_refusal();
     void remember_opened_state();
     void restore_opened_state();
     void show_status(const QString& text, bool announce = true);
@@ -116,6 +129,8 @@ private:
     QPushButton* m_cmd_ok = nullptr;
     StatusPanel* m_status_panel = nullptr;
     std::array<ColourPanel*, kSlots + kAvailable> m_cells{};
+    std::array<QFrame*, kSlots> m_clash_marks{};  // frm_clash 0..7, around the slots
+    bool m_refusing = false;
 
     QTimer m_hint_timer;  // Timer2
     bool m_colours_tab_active = false;

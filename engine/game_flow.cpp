@@ -144,6 +144,7 @@ void GameFlow::declare_won(int row) {
         m_view->paint_cell(CellArray::Code, p,
                            m_view->cell_colour(CellArray::Guess, kRowPitch * row + p));
     }
+    mark_answers_against_win(row);
 }
 
 // The controls shared by a win, a loss and a search that found nothing. An instruction armed
@@ -481,11 +482,11 @@ void GameFlow::win_with_row(int row) {
     m_view->set_visible("cmd_finished", false);
     m_search_ran_dry = false;
     m_state = GameState::Idle;
-    mark_answers_against_win(row);
 }
 
 // The win stands, as the real game ended there; answers the winning code would not have got
-// were entered wrongly, and are marked as a dry search marks the answers to check.
+// were entered wrongly, and are marked as a dry search marks the answers to check. Only a
+// correction or the user's own guesses can lead here: ComputerMind proposes codes that fit.
 void GameFlow::mark_answers_against_win(int row) {
     const SearchInput input = search_input(m_guess_count);
     const Code secret = m_history[row + 1];

@@ -636,6 +636,7 @@ protected:
         }
         return false;
     }
+    void expect_marked_against_the_win();
     bool any_count() const {
         for (const auto& [row, text] : view.descriptions) {
             if (!text.empty()) {
@@ -753,11 +754,6 @@ TEST_F(GameEndTest, MarksAndCountsGoWithTheGameAndTheBoard) {
              }
              ASSERT_EQ(flow.state(), GameState::Idle);
          }},
-        {"a win after the dry search",
-         [this] {
-             play_guess("5555");
-             answer("BBBB");
-         }},
         {"stop", [this] { flow.stop_game(); }},
         {"the dimensions applied", [this] { flow.end_open_game(); }},
         {"a win by correcting the first answer", [this] { flow.correct_answer(1, 40); }},
@@ -777,16 +773,29 @@ TEST_F(GameEndTest, MarksAndCountsGoWithTheGameAndTheBoard) {
     }
 }
 
-// A correction to all black wins with that guess even when other answers contradict it; those
-// answers are marked, and their rows say what the winning code would have got.
-TEST_F(GameEndTest, AContradictoryWinByCorrectionMarksTheAnswersAgainstIt) {
-    flow.new_game();  // 1234, which 5612 answers with two whites
-    answer("WW..");
-    play_guess("1243");  // 5612 answers it with two whites too
-    answer("BB..");
-    play_guess("5612");
-    answer("W...");
-    ASSERT_TRUE(flow.correct_answer(3, 40));
+// A win stands even when other answers contradict it, whether the answer was corrected to all
+// black or entered so; those answers are marked, and their rows say what the winning code would
+// have got.
+TEST_F(GameEndTest, AContradictoryWinMarksTheAnswersAgainstIt) {
+    for (const bool by_correction : {true, false}) {
+        SCOPED_TRACE(by_correction ? "by correction" : "by ASSIGNED");
+        flow.stop_game();
+        flow.new_game();  // 1234, which 5612 answers with two whites
+        answer("WW..");
+        play_guess("1243");  // 5612 answers it with two whites too
+        answer("BB..");
+        play_guess("5612");
+        if (by_correction) {
+            answer("W...");
+            ASSERT_TRUE(flow.correct_answer(3, 40));
+        } else {
+            answer("BBBB");
+        }
+        expect_marked_against_the_win();
+    }
+}
+
+void GameEndTest::expect_marked_against_the_win() {
     EXPECT_EQ(flow.state(), GameState::Idle);
     EXPECT_EQ(flow.guess_count(), 3);
     EXPECT_EQ(view.status, texts::kWon);

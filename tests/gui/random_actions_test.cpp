@@ -60,7 +60,9 @@ QSet<QString> program_texts() {
                                dialog_texts::kBoardTab,
                                dialog_texts::kDragHint,
                                dialog_texts::kRightClickHint,
-                               dialog_texts::kDuplicate}) {
+                               dialog_texts::kDuplicate,
+                               dialog_texts::kTooAlike,
+                               dialog_texts::kLikeBoard}) {
         all << text(t);
     }
     for (int limit = kMinDimension; limit <= kMaxGuesses; ++limit) {
