@@ -232,8 +232,14 @@ void Form1::correct_answer(int n) {
     if (n < 1 || n > answered) {
         return;
     }
-    if (const auto corrected =
-            m_ask_answer(this, n, answered, m_setup.settings.code_length, m_flow.scores())) {
+    GuessColours guesses{};
+    for (int g = 1; g <= answered; ++g) {
+        for (int p = 0; p < kMaxCodeLength; ++p) {
+            guesses[g][p] = cell_colour(CellArray::Guess, kRowPitch * (g - 1) + p);
+        }
+    }
+    if (const auto corrected = m_ask_answer(this, n, answered, m_setup.settings.code_length,
+                                            m_flow.scores(), guesses)) {
         m_flow.correct_answer(corrected->guess, corrected->score);
     }
 }

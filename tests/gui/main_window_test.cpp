@@ -85,6 +85,9 @@ private slots:
     void the_count_panel_is_off_until_switched_on();
     void marks_and_counts_leave_with_a_lost_game();
     void f1_in_the_dialog_opens_the_help_at_its_section();
+    void the_answer_dialog_keeps_its_size_beside_the_board();
+    void the_answer_dialog_answers_by_its_own_buttons_data();
+    void the_answer_dialog_answers_by_its_own_buttons();
     void colour_numbers_read_on_every_colour_data();
     void colour_numbers_read_on_every_colour();
     void quitting_asks_while_a_game_runs_data();
@@ -754,14 +757,14 @@ void MainWindowTest::the_real_correction_dialog_refuses_impossible_answers() {
         dialog->findChild<QSpinBox*>("answer_whites")->setValue(0);
         buttons->button(QDialogButtonBox::Ok)->click();
     });
-    const auto answer = ask_with_answer_dialog(nullptr, 2, 3, 4, scores);
+    const auto answer = ask_with_answer_dialog(nullptr, 2, 3, 4, scores, GuessColours{});
     QCOMPARE(refused, QStringLiteral("refused"));
     QVERIFY(answer.has_value());
     QCOMPARE(answer->guess, 2);
     QCOMPARE(answer->score, Score{30});
 
     answer_modal<AnswerDialog>([](AnswerDialog* dialog) { dialog->reject(); });
-    QVERIFY(!ask_with_answer_dialog(nullptr, 1, 3, 4, scores).has_value());
+    QVERIFY(!ask_with_answer_dialog(nullptr, 1, 3, 4, scores, GuessColours{}).has_value());
 }
 
 void MainWindowTest::a_dry_search_marks_the_answers_to_check_until_new_game() {
@@ -872,6 +875,119 @@ void MainWindowTest::colour_numbers_read_on_every_colour() {
                                              .arg(digit)
                                              .arg(colour.name())
                                              .arg(best, 0, 'f', 2)));
+    }
+}
+
+// Two guesses answered, 1234 with one white and 5566 with nothing.
+void play_two_answers(Windows& w) {
+    w.window.show();
+    w.click("cmd_new");
+    drop_on(w.main("lbl_result_0"), kWhite);
+    w.click("cmd_assign");
+    w.choose("Player");
+    w.click("cmd_ok");
+    for (int p = 0; p < 4; ++p) {
+        drop_on(w.main(layout::indexed("lbl_guess", 6 + p)), colour_of(w.setup, 5 + p / 2));
+    }
+    w.click("cmd_finished");
+    w.click("cmd_assign");
+}
+
+// Its warning has room from the start, it shows the pegs of the guess it is about, and it
+// stands clear of the board.
+void MainWindowTest::the_answer_dialog_keeps_its_size_beside_the_board() {
+    Windows w;
+    w.real_answer_dialog = true;
+    play_two_answers(w);
+    QStringList seen;
+    answer_modal<AnswerDialog>([&](AnswerDialog* dialog) {
+        const QSize size = dialog->size();
+        const QRect frame = dialog->frameGeometry();
+        for (const char* part : {"frm_speelveld", "frm_result"}) {
+            const QWidget* board = w.main(part);
+            if (frame.intersects(QRect(board->mapToGlobal(QPoint(0, 0)), board->size()))) {
+                seen << QStringLiteral("covers ") + part;
+            }
+        }
+        const auto pegs = [&] {
+            QList<ColourValue> colours;
+            for (int p = 0; p < 4; ++p) {
+                colours << dialog->findChild<ColourPanel*>(layout::indexed("lbl_answer_peg", p))
+                               ->colour();
+            }
+            return colours;
+        };
+        if (pegs() != QList<ColourValue>{colour_of(w.setup, 5), colour_of(w.setup, 5),
+                                         colour_of(w.setup, 6), colour_of(w.setup, 6)}) {
+            seen << QStringLiteral("not the pegs of guess 2");
+        }
+        dialog->findChild<QSpinBox*>("answer_guess")->setValue(1);
+        if (pegs() != QList<ColourValue>{colour_of(w.setup, 1), colour_of(w.setup, 2),
+                                         colour_of(w.setup, 3), colour_of(w.setup, 4)}) {
+            seen << QStringLiteral("not the pegs of guess 1");
+        }
+        dialog->findChild<QSpinBox*>("answer_whites")->setValue(4);
+        dialog->findChild<QSpinBox*>("answer_blacks")->setValue(3);
+        if (dialog->findChild<QLabel*>("answer_problem")->text().isEmpty()) {
+            seen << QStringLiteral("no warning");
+        }
+        if (dialog->size() != size) {
+            seen << QStringLiteral("resized with the warning");
+        }
+        dialog->reject();
+    });
+    w.trigger("mnu_correct");
+    QCOMPARE(seen, QStringList{});
+}
+
+void MainWindowTest::the_answer_dialog_answers_by_its_own_buttons_data() {
+    QTest::addColumn<int>("blacks");
+    QTest::addColumn<int>("whites");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("recorded");  // the score of guess 2 afterwards
+    QTest::newRow("all black") << 4 << 0 << true << 40;
+    QTest::newRow("all white") << 0 << 4 << true << 4;
+    QTest::newRow("as many pegs as positions") << 2 << 2 << true << 22;
+    QTest::newRow("three black, one white, refused") << 3 << 1 << true << 0;
+    QTest::newRow("more pegs than positions, refused") << 3 << 2 << true << 0;
+    QTest::newRow("cancelled") << 1 << 1 << false << 0;
+}
+
+// The dialog's own OK and Cancel, clicked, after the pegs are typed in.
+void MainWindowTest::the_answer_dialog_answers_by_its_own_buttons() {
+    QFETCH(int, blacks);
+    QFETCH(int, whites);
+    QFETCH(bool, ok);
+    QFETCH(int, recorded);
+    Windows w;
+    w.real_answer_dialog = true;
+    play_two_answers(w);
+    bool refused = false;
+    answer_modal<AnswerDialog>([&](AnswerDialog* dialog) {
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        for (const auto& [name, value] :
+             {std::pair{"answer_blacks", blacks}, {"answer_whites", whites}}) {
+            auto* spin = dialog->findChild<QSpinBox*>(name);
+            spin->setFocus();
+            QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(spin, QString::number(value));
+            QTest::keyClick(spin, Qt::Key_Tab);
+        }
+        QPushButton* button = buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+        refused = !button->isEnabled();
+        if (refused) {
+            button = buttons->button(QDialogButtonBox::Cancel);
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+    w.trigger("mnu_correct");
+    QCOMPARE(refused, recorded == 0 && ok);
+    QCOMPARE(int(w.flow.scores()[2]), recorded);
+    if (recorded == 40) {
+        QCOMPARE(w.flow.state(), GameState::Idle);
+        QCOMPARE(w.window.status_text(), text(texts::kWon));
+    } else {
+        QCOMPARE(w.flow.state(), GameState::ChoosingComposer);
     }
 }
 

@@ -54,13 +54,19 @@ struct Windows {
                  [this](QWidget*, const QString& section) { window.show_help(section); }};
     std::optional<CorrectedAnswer> correction;  // the next answer to the correction question
     std::vector<int> corrections_offered;       // the guess each question started at
+    bool real_answer_dialog = false;            // true: the real dialog asks instead
     Form1 window{setup, flow, dialog,
                  [this](QWidget*, const QString&, const QString&) {
                      ++questions;
                      return answer_ok;
                  },
-                 [this](QWidget*, int guess, int, int, Scores) {
+                 [this](QWidget* parent, int guess, int answered, int length, Scores scores,
+                        const GuessColours& guesses) {
                      corrections_offered.push_back(guess);
+                     if (real_answer_dialog) {
+                         return ask_with_answer_dialog(parent, guess, answered, length, scores,
+                                                       guesses);
+                     }
                      return std::exchange(correction, std::nullopt);
                  }};
 
