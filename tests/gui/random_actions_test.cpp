@@ -653,9 +653,17 @@ private:
 
     void act_on_dialog() {
         Windows& w = *m_windows;
-        switch (pick(14)) {
+        switch (pick(15)) {
             case 13:
                 let_time_pass();
+                break;
+            case 14:
+                m_last = QStringLiteral("F1 on Form2");
+                QTest::keyClick(&w.dialog, Qt::Key_F1);
+                if (w.window.help_viewer() == nullptr || !w.window.help_viewer()->isVisible()) {
+                    QFAIL("F1 did not open the help viewer");
+                }
+                w.window.help_viewer()->close();
                 break;
             case 0:
             case 1: {
