@@ -27,11 +27,12 @@ constexpr int kGap = 8;       // pixels between the dialog and the window it is 
 QString too_many_pegs(int length) {
     return QStringLiteral("A guess of %1 pegs gets at most %1 key pegs.").arg(length);
 }
-const QString kLastWhite =
-    QStringLiteral("With all other pegs in place, the last one cannot be white.");
+QString last_white() {
+    return QStringLiteral("With all other pegs in place, the last one cannot be white.");
+}
 
 // The part of `r` that lies on `area`, as an area in pixels.
-int overlap(const QRect& r, const QRect& area) {
+int overlap(QRect r, QRect area) {
     const QRect both = r.intersected(area);
     return both.isEmpty() ? 0 : both.width() * both.height();
 }
@@ -49,7 +50,7 @@ std::optional<CorrectedAnswer> ask_with_answer_dialog(QWidget* parent, int guess
     return dialog.answer();
 }
 
-QPoint place_beside(QSize size, const QRect& avoid, const QRect& keep_clear, const QRect& screen) {
+QPoint place_beside(QSize size, QRect avoid, QRect keep_clear, QRect screen) {
     const int middle_y = avoid.center().y() - size.height() / 2;
     const int middle_x = avoid.center().x() - size.width() / 2;
     const QPoint candidates[] = {
@@ -129,8 +130,9 @@ AnswerDialog::AnswerDialog(int guess, int answered, int length, Scores scores,
 
     // Room for the longer warning from the start, so that the dialog keeps one size.
     m_problem->setWordWrap(true);
-    m_problem->setText(too_many_pegs(length).length() > kLastWhite.length() ? too_many_pegs(length)
-                                                                            : kLastWhite);
+    m_problem->setText(too_many_pegs(length).length() > last_white().length()
+                           ? too_many_pegs(length)
+                           : last_white());
     setFixedSize(sizeHint());
     m_problem->setMinimumHeight(m_problem->sizeHint().height());
 
@@ -186,7 +188,7 @@ void AnswerDialog::check_pegs() {
     if (m_blacks->value() + m_whites->value() > m_length) {
         problem = too_many_pegs(m_length);
     } else if (!is_possible_score(answer().score, m_length)) {
-        problem = kLastWhite;
+        problem = last_white();
     }
     m_problem->setText(problem);
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(problem.isEmpty());

@@ -38,7 +38,7 @@ std::optional<CorrectedAnswer> ask_with_answer_dialog(QWidget* parent, int guess
 
 // Where a window of `size` goes beside `avoid` within `screen`: to its right, else its left,
 // below or above; failing all, where it covers the least of `keep_clear`.
-QPoint place_beside(QSize size, const QRect& avoid, const QRect& keep_clear, const QRect& screen);
+QPoint place_beside(QSize size, QRect avoid, QRect keep_clear, QRect screen);
 
 // The modal dialog "Correct an answer": a guess number, its pegs, and its black and white pegs.
 // Its size is fixed, room for the warning included, so nothing moves under the pointer.
