@@ -24,8 +24,8 @@ double colour_distance(ColourValue a, ColourValue b);
 // Colours closer than this cannot be told apart on the board. A distance of about 2.3 is the
 // least that is noticed between two large patches side by side in good light; pegs are small,
 // seen apart, at a glance, on screens of every tuning and by eyes weaker in some colours, so five
-// times that. The default colours are 40 or more apart (orange and red the nearest), and the
-// empty cell's grey is 5.6 from white: a colour between them is refused.
+// times that. The default colours are 40 or more apart (orange and red the nearest); the usual
+// grey of an empty cell, #EFEFEF, is 5.6 from white, so a colour near either is refused.
 constexpr double kLeastDistinctDistance = 12.0;
 
 bool look_alike(ColourValue a, ColourValue b);
