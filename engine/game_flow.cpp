@@ -485,8 +485,8 @@ void GameFlow::win_with_row(int row) {
 }
 
 // The win stands, as the real game ended there; answers the winning code would not have got
-// were entered wrongly, and are marked as a dry search marks the answers to check. Only a
-// correction or the user's own guesses can lead here: ComputerMind proposes codes that fit.
+// were entered wrongly, and are marked as a dry search marks the answers to check. A correction,
+// the user's own guess or a probe of the fewest-guesses mode can win so; a fitting guess cannot.
 void GameFlow::mark_answers_against_win(int row) {
     const SearchInput input = search_input(m_guess_count);
     const Code secret = m_history[row + 1];
