@@ -55,6 +55,7 @@ void GameFlow::clear_board() {
     for (int i = 0; i < kBoardCells; ++i) {
         m_view->paint_cell(CellArray::Guess, i, kEmptyColour);
     }
+    clear_analysis();
 }
 
 void GameFlow::show_guess_row(Code code, int row) {
@@ -78,11 +79,10 @@ void GameFlow::new_game() {
     show_guess_row(guess, 0);
     m_history[1] = guess;
     m_guess_count = 1;
-    clear_conflict_marks();
     answers_changed(0);
 
-    m_view->show_status(texts::kFirstGuess);
-    m_view->post_status_later(texts::kCopyGuess, kDelayAfterFirstGuess);
+    m_view->show_status(m_fewest_guesses ? texts::kBestFirstGuess : texts::kFirstGuess);
+    post_later(texts::kCopyGuess, kDelayAfterFirstGuess);
 
     enable(Control::cmd_assign);
     enable(Control::lbl_assign);
@@ -129,14 +129,14 @@ void GameFlow::assign_clues() {
         lost += std::to_string(m_setup.settings.guess_limit);
         lost += texts::kLostAfter;
         m_view->show_status(lost);
-        end_game();
+        end_finished_game();
         m_state = GameState::Idle;
     } else {
         disable(Control::lbl_assign);
         disable(Control::cmd_assign);
         disable(Control::frm_resultaattoekennen);
         m_view->show_status(texts::kWhoComposes);
-        m_view->post_status_later(texts::kUseCombo, kDelayAfterAnswer);
+        post_later(texts::kUseCombo, kDelayAfterAnswer);
         enable(Control::lbl_next);
         enable(Control::Combo1);
         if (names_composer(m_view->composer_shown())) {
@@ -150,20 +150,58 @@ void GameFlow::assign_clues() {
 // The win of a game with the guess in `row`: the secret code shows that guess.
 void GameFlow::declare_won(int row) {
     m_view->show_status(texts::kWon);
-    end_game();
+    end_finished_game();
     for (int p = 0; p < length(); ++p) {
         m_view->paint_cell(CellArray::Code, p,
                            m_view->cell_colour(CellArray::Guess, kRowPitch * row + p));
     }
+    mark_answers_against_win(row);
 }
 
-// The controls shared by a win, a loss and a search that found nothing.
+// The controls shared by a win, a loss and a search that found nothing. An instruction armed
+// during the game would tell the user to go on with it; the end arms its own follow-up after.
 void GameFlow::end_game() {
+    m_view->cancel_status_later();
+    m_pending = {};
     disable(Control::cmd_ok);
     enable(Control::cmd_new);
     disable(Control::cmd_assign);
     disable(Control::lbl_assign);
     enable(Control::mnu_dimensions);
+}
+
+// A won or lost game leaves nothing to search, so the counts and marks go with it.
+void GameFlow::end_finished_game() {
+    end_game();
+    clear_analysis();
+}
+
+void GameFlow::post_later(std::string_view text, int delay_ms) {
+    m_view->post_status_later(text, delay_ms);
+    m_pending = text;
+}
+
+// Each delayed text is an instruction for the state it was armed in.
+bool GameFlow::pending_fits_state() const {
+    if (m_pending == texts::kCopyGuess || m_pending == texts::kCopyOwnGuess) {
+        return m_state == GameState::AwaitingClues;
+    }
+    if (m_pending == texts::kUseCombo) {
+        return m_state == GameState::ChoosingComposer && !m_search_ran_dry;
+    }
+    if (m_pending == texts::kSeeHelp) {
+        return m_state == GameState::ChoosingComposer && m_search_ran_dry;
+    }
+    return true;
+}
+
+// Once the game has moved past the state a delayed text was armed for, it would tell the user
+// to do what no longer can be done.
+void GameFlow::drop_stale_status() {
+    if (!m_pending.empty() && !pending_fits_state()) {
+        m_view->cancel_status_later();
+        m_pending = {};
+    }
 }
 
 void GameFlow::choose_composer(std::string_view text) {
@@ -192,6 +230,7 @@ void GameFlow::confirm_composer(std::string_view text) {
         disable(Control::Combo1);
         m_view->show_status(texts::kComposeGuess);
         m_state = GameState::PlayerComposing;
+        drop_stale_status();
     } else if (text == texts::kComputer) {
         computer_composes();
     }
@@ -200,6 +239,7 @@ void GameFlow::confirm_composer(std::string_view text) {
 
 void GameFlow::computer_composes() {
     m_view->cancel_status_later();
+    m_pending = {};
     m_view->show_status(texts::kThinking);
 
     const SearchInput input = search_input(m_guess_count);
@@ -208,8 +248,8 @@ void GameFlow::computer_composes() {
 
     if (!result.found) {
         m_view->show_status(texts::kNoCombinations);
-        m_view->post_status_later(texts::kSeeHelp, kDelayAfterNoCombination);
         end_game();
+        post_later(texts::kSeeHelp, kDelayAfterNoCombination);
         m_search_ran_dry = true;
         mark_conflicts();
         return;
@@ -218,8 +258,12 @@ void GameFlow::computer_composes() {
     show_guess_row(result.code, m_guess_count);
     m_history[m_guess_count + 1] = result.code;
     m_guess_count += 1;
-    m_view->show_status(texts::kComputerGuess);
-    m_view->post_status_later(texts::kCopyGuess, kDelayAfterComputerGuess);
+    // Playing for the fewest guesses, ComputerMind may ask a code that no longer can be the
+    // secret, to learn more from its answer.
+    const bool probe =
+        m_fewest_guesses && answers_misfitting(search_input(m_guess_count - 1), result.code) != 0;
+    m_view->show_status(probe ? texts::kLearningGuess : texts::kComputerGuess);
+    post_later(texts::kCopyGuess, kDelayAfterComputerGuess);
     enable(Control::cmd_assign);
     enable(Control::lbl_assign);
     disable(Control::cmd_ok);
@@ -270,7 +314,7 @@ void GameFlow::finish_player_guess() {
     m_view->set_visible(Control::cmd_finished, false);
 
     m_view->show_status(texts::kOwnGuess);
-    m_view->post_status_later(texts::kCopyOwnGuess, kDelayAfterOwnGuess);
+    post_later(texts::kCopyOwnGuess, kDelayAfterOwnGuess);
 
     enable(Control::cmd_assign);
     enable(Control::lbl_assign);
@@ -288,6 +332,11 @@ void GameFlow::stop_game() {
     m_view->show_status(texts::kAbandoned);
 }
 
+bool GameFlow::may_quit() {
+    return m_state == GameState::Idle ||
+           m_view->ask_ok_cancel(texts::kAbandonQuestion, texts::kTitle);
+}
+
 void GameFlow::end_open_game() {
     clear_records();
     clear_board();
@@ -303,7 +352,7 @@ void GameFlow::end_open_game() {
     enable(Control::mnu_dimensions);
     m_search_ran_dry = false;
     m_state = GameState::Idle;
-    clear_analysis();
+    drop_stale_status();
     offer_corrections();
 }
 
@@ -413,6 +462,7 @@ bool GameFlow::correct_answer(int n, Score score) {
         }
     }
     m_view->show_status(texts::kAnswerCorrected);
+    drop_stale_status();
     offer_corrections();
     return true;
 }
@@ -442,7 +492,21 @@ void GameFlow::win_with_row(int row) {
     m_view->set_visible(Control::cmd_finished, false);
     m_search_ran_dry = false;
     m_state = GameState::Idle;
-    answers_changed(m_guess_count);
+}
+
+// The win stands, as the real game ended there; answers the winning code would not have got
+// were entered wrongly, and are marked as a dry search marks the answers to check. A correction,
+// the user's own guess or a probe of the fewest-guesses mode can win so; a fitting guess cannot.
+void GameFlow::mark_answers_against_win(int row) {
+    const SearchInput input = search_input(m_guess_count);
+    const Code secret = m_history[row + 1];
+    const AnswerSet misfits = answers_misfitting(input, secret);
+    for (int n = 1; n <= m_guess_count; ++n) {
+        if (misfits >> (n - 1) & 1U) {
+            const Score expected = score_guess(m_history[n], secret, length());
+            m_view->mark_conflict(n - 1, describe_misfit_of_win(row + 1, expected));
+        }
+    }
 }
 
 // The clue cells of guess n show its answer: blacks first, then whites.

@@ -60,7 +60,10 @@ using FirstGuessSource = std::function<Code(int length, int colours)>;
 // Every operation is ignored in a state where it has no meaning.
 class GameFlow {
 public:
-    explicit GameFlow(GameSetup& setup, FirstGuessSource first_guess = random_code);
+    explicit GameFlow(
+        GameSetup& setup, FirstGuessSource first_guess = [](int length, int colours) {
+            return random_code(length, colours);
+        });
 
     void set_view(BoardView* view) { m_view = view; }
 
@@ -109,8 +112,12 @@ public:
     // (forwards) or the last (back). False where a drop would not be accepted.
     bool step_peg(CellArray array, int index, int step);
 
-    // The board clear used by new game, stop and the dimensions dialog.
+    // The board clear used by new game, stop and the dimensions dialog; what was said about the
+    // answers goes with the board.
     void clear_board();
+
+    // Asked before the program ends: true when no game runs or the user abandons it.
+    bool may_quit();
 
     GameState state() const { return m_state; }
     int guess_count() const { return m_guess_count; }
@@ -124,6 +131,11 @@ private:
     void clear_records();
     void show_guess_row(Code code, int row);
     void end_game();
+    void end_finished_game();
+    void post_later(std::string_view text, int delay_ms);
+    bool pending_fits_state() const;
+    void drop_stale_status();
+    void mark_answers_against_win(int row);
     void computer_composes();
     void resume_after_dry_search();
     bool peg_fits(CellArray array, ColourValue colour) const;
@@ -150,6 +162,9 @@ private:
     Code m_saved_candidate{};
     bool m_fewest_guesses = false;
     bool m_search_ran_dry = false;
+    // The delayed text this flow armed last, so that one the game has moved past can be
+    // cancelled; empty once cancelled.
+    std::string_view m_pending;
     // Which answers each code misfits, for the answers last recorded or corrected; a dry search
     // reads the conflict off it without another pass over the codes.
     std::vector<std::uint32_t> m_misfits;

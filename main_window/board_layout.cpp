@@ -283,16 +283,9 @@ void Form1::set_client_size(int width_twips, int board_height_twips) {
 // An outline around each row's clue block, shown while that answer is one to check.
 void Form1::build_conflict_marks() {
     for (int r = 0; r < kMaxGuesses; ++r) {
-        auto* mark = place(new QFrame(m_frm_result), layout::indexed("frm_conflict", r),
-                           {60, 240 + kCellPitch * r, 3 * kClueSize + 60, 2 * kClueSize + 60});
-        mark->setFrameStyle(QFrame::Box | QFrame::Plain);
-        mark->setLineWidth(2);
-        QPalette red = mark->palette();
-        red.setColor(QPalette::WindowText, QColor(200, 0, 0));
-        mark->setPalette(red);
-        mark->lower();
-        mark->hide();
-        m_conflict_marks[r] = mark;
+        m_conflict_marks[r] = layout::warning_outline(
+            m_frm_result, layout::indexed("frm_conflict", r),
+            {60, 240 + kCellPitch * r, 3 * kClueSize + 60, 2 * kClueSize + 60});
     }
 }
 

@@ -48,6 +48,8 @@ public:
     const QTimer& status_timer() const { return m_status_timer; }
     ColourPanel* cell(CellArray array, int index) const;
     HelpViewer* help_viewer() const { return m_help; }
+    // Opens the help at the section under `anchor`, or at the top.
+    void show_help(const QString& anchor = {});
 
     // BoardView
     void paint_cell(CellArray array, int index, ColourValue colour) override;
@@ -101,7 +103,6 @@ private:
     void connect_commands();
     void open_dimensions();
     void dimensions_accepted();
-    void show_help();
 
     // keyboard.cpp
     void set_tab_order();
@@ -153,6 +154,7 @@ private:
     QTimer m_status_timer;  // the one delayed status message of the whole program
     QString m_pending_status;
     QPointer<HelpViewer> m_help;
+    bool m_quitting = false;  // the user has agreed to end the program
 };
 
 }  // namespace trevolin

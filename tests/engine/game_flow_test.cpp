@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "analysis.h"
 #include "code_strings.h"
 #include "game_flow.h"
 #include "recording_view.h"
@@ -641,6 +643,294 @@ TEST_F(KeyboardStepTest, ACellOutOfPlayTakesNoStep) {
     }
     EXPECT_TRUE(view.is_enabled("cmd_finished"));
     EXPECT_EQ(view.status, texts::kGuessDone);
+}
+
+}  // namespace
+}  // namespace trevolin
+
+namespace trevolin {
+namespace {
+
+// The end of a game and what it leaves behind: the status line, the marks and the counts.
+class GameEndTest : public GameFlowTest {
+protected:
+    // The last thing done to the delayed text: "later <delay> <text>" or "cancel later".
+    std::string last_timer_entry() const {
+        for (auto it = view.log.rbegin(); it != view.log.rend(); ++it) {
+            if (it->rfind("later ", 0) == 0 || *it == "cancel later") {
+                return *it;
+            }
+        }
+        return {};
+    }
+    void play_guess(const char* digits) {
+        flow.confirm_composer("Player");
+        compose(digits);
+        flow.finish_player_guess();
+    }
+    bool any_mark() const {
+        for (const auto& [row, text] : view.conflicts) {
+            if (!text.empty()) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void expect_marked_against_the_win();
+    bool any_count() const {
+        for (const auto& [row, text] : view.descriptions) {
+            if (!text.empty()) {
+                return true;
+            }
+        }
+        return !view.count.empty();
+    }
+    // 1234 answered with three blacks and then with nothing: the search finds nothing and
+    // marks both answers.
+    void run_dry() {
+        flow.new_game();
+        answer("BBB.");
+        play_guess("1234");
+        answer("....");
+        flow.confirm_composer("Computer");
+        ASSERT_EQ(view.status, texts::kNoCombinations);
+        ASSERT_TRUE(any_mark());
+    }
+};
+
+// Each ending leaves the status line its own text: no instruction armed during the game may
+// replace it, and only a text that fits the state it leads to may follow.
+TEST_F(GameEndTest, NoInstructionArmedDuringTheGameOutlivesWhatFollows) {
+    struct Case {
+        const char* name;
+        std::function<void()> play;
+        std::string status;
+        std::string timer;  // the last thing done to the delayed text
+        int guesses = 6;
+    };
+    const std::string cancelled = "cancel later";
+    const std::vector<Case> cases{
+        {"won right after ComputerMind's guess",
+         [this] {
+             answer("B...");
+             flow.confirm_composer("Computer");
+             answer("BBBB");
+         },
+         std::string(texts::kWon), cancelled},
+        {"won right after the first guess", [this] { answer("BBBB"); }, std::string(texts::kWon),
+         cancelled},
+        {"lost right after the user's guess",
+         [this] {
+             answer("....");
+             play_guess("5555");
+             answer("....");
+             play_guess("6666");
+             answer("W...");
+         },
+         "Oh noo... Trevolin didn't message to find the code within 3 guesses.", cancelled, 3},
+        {"a search that found nothing",
+         [this] {
+             answer("BBB.");
+             play_guess("1234");
+             answer("....");
+             flow.confirm_composer("Computer");
+         },
+         std::string(texts::kNoCombinations), "later 2500 " + std::string(texts::kSeeHelp)},
+        {"stopped right after the first guess", [this] { flow.stop_game(); },
+         std::string(texts::kAbandoned), cancelled},
+        {"a win by correcting an answer",
+         [this] {
+             answer("W...");
+             play_guess("1243");
+             flow.correct_answer(1, 40);
+         },
+         std::string(texts::kWon), cancelled},
+        {"a correction while the user composes",
+         [this] {
+             answer("W...");
+             flow.confirm_composer("Player");
+             flow.correct_answer(1, 2);
+         },
+         std::string(texts::kAnswerCorrected), cancelled},
+        {"a correction after a dry search, the help hint still armed",
+         [this] {
+             answer("BBB.");
+             play_guess("1234");
+             answer("....");
+             flow.confirm_composer("Computer");
+             flow.correct_answer(2, 30);
+         },
+         std::string(texts::kAnswerCorrected), cancelled},
+        {"the user composes before the list's hint",
+         [this] {
+             answer("W...");
+             flow.confirm_composer("Player");
+         },
+         std::string(texts::kComposeGuess), cancelled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        flow.stop_game();
+        configure(6, c.guesses, 4);
+        flow.new_game();
+        c.play();
+        EXPECT_EQ(view.status, c.status);
+        EXPECT_EQ(last_timer_entry(), c.timer);
+    }
+}
+
+// Whatever ends a game or clears the board takes the conflict marks and the counts with it.
+TEST_F(GameEndTest, MarksAndCountsGoWithTheGameAndTheBoard) {
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+    };
+    const std::vector<Case> cases{
+        {"a loss after the dry search",
+         [this] {
+             for (const char* digits : {"5555", "6666", "1111", "2222"}) {
+                 play_guess(digits);
+                 answer("....");
+             }
+             ASSERT_EQ(flow.state(), GameState::Idle);
+         }},
+        {"stop", [this] { flow.stop_game(); }},
+        {"the dimensions applied", [this] { flow.end_open_game(); }},
+        {"a win by correcting the first answer", [this] { flow.correct_answer(1, 40); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        configure(6, 6, 4);
+        flow.stop_game();
+        run_dry();
+        c.end();
+        EXPECT_FALSE(any_mark());
+        EXPECT_FALSE(any_count());
+        // The board cleared after the end, as the dialog's OK does, leaves nothing either.
+        flow.clear_board();
+        EXPECT_FALSE(any_mark());
+        EXPECT_FALSE(any_count());
+    }
+}
+
+// A win stands even when other answers contradict it, whether the answer was corrected to all
+// black or entered so; those answers are marked, and their rows say what the winning code would
+// have got.
+TEST_F(GameEndTest, AContradictoryWinMarksTheAnswersAgainstIt) {
+    for (const bool by_correction : {true, false}) {
+        SCOPED_TRACE(by_correction ? "by correction" : "by ASSIGNED");
+        flow.stop_game();
+        flow.new_game();  // 1234, which 5612 answers with two whites
+        answer("WW..");
+        play_guess("1243");  // 5612 answers it with two whites too
+        answer("BB..");
+        play_guess("5612");
+        if (by_correction) {
+            answer("W...");
+            ASSERT_TRUE(flow.correct_answer(3, 40));
+        } else {
+            answer("BBBB");
+        }
+        expect_marked_against_the_win();
+    }
+}
+
+void GameEndTest::expect_marked_against_the_win() {
+    EXPECT_EQ(flow.state(), GameState::Idle);
+    EXPECT_EQ(flow.guess_count(), 3);
+    EXPECT_EQ(view.status, texts::kWon);
+    EXPECT_TRUE(view.conflicts[0].empty());
+    EXPECT_EQ(view.conflicts[1],
+              "This answer contradicts the win with guess 3: with that code as the secret it "
+              "would have been 0 black and 2 white.");
+    EXPECT_TRUE(view.conflicts[2].empty());
+    EXPECT_EQ(view.count, "");
+}
+
+// Playing for the fewest guesses, the opening is the same every game and a probe cannot be the
+// code: the texts say so. The plain mode keeps its own.
+TEST_F(GameEndTest, TheFewestGuessesModeSaysWhatItsGuessesAre) {
+    struct Case {
+        bool fewest;
+        const char* clues;
+        std::string_view opening;
+        std::string_view proposal;
+    };
+    const std::vector<Case> cases{
+        {false, "W...", texts::kFirstGuess, texts::kComputerGuess},
+        {true, "....", texts::kBestFirstGuess, texts::kComputerGuess},
+        {true, "BBW.", texts::kBestFirstGuess, texts::kLearningGuess},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clues);
+        flow.stop_game();
+        flow.set_fewest_guesses(c.fewest);
+        flow.new_game();
+        EXPECT_EQ(view.status, c.opening);
+        answer(c.clues);
+        flow.confirm_composer("Computer");
+        ASSERT_EQ(flow.guess_count(), 2);
+        EXPECT_EQ(view.status, c.proposal);
+        const SearchInput input{4, 6, 1, &flow.history(), &flow.scores()};
+        EXPECT_EQ(answers_misfitting(input, flow.history()[2]) != 0,
+                  c.proposal == texts::kLearningGuess);
+    }
+}
+
+TEST_F(GameEndTest, QuittingAsksOnlyWhileAGameRuns) {
+    EXPECT_TRUE(flow.may_quit());
+    EXPECT_FALSE(view.logged("ask Trevolin: " + std::string(texts::kAbandonQuestion)));
+    flow.new_game();
+    view.answer_ok = false;
+    EXPECT_FALSE(flow.may_quit());
+    EXPECT_TRUE(view.logged("ask Trevolin: " + std::string(texts::kAbandonQuestion)));
+    EXPECT_EQ(flow.state(), GameState::AwaitingClues);
+    view.answer_ok = true;
+    EXPECT_TRUE(flow.may_quit());
+    answer("BBBB");
+    view.log.clear();
+    EXPECT_TRUE(flow.may_quit());
+    EXPECT_TRUE(view.log.empty());
+}
+
+// Searches that ran under a wrong answer moved ComputerMind's resume point past codes that fit
+// the corrected answers; the next proposal must still fit every answer as corrected.
+TEST_F(CorrectionTest, ACorrectionAfterSearchesUnderTheWrongAnswerIsTakenIntoAccount) {
+    struct Case {
+        const char* secret;
+        const char* wrong;  // the first guess's answer as entered
+        int searches;       // proposals made under it
+    };
+    const std::vector<Case> cases{
+        {"1123", "....", 1}, {"1123", "....", 2}, {"2113", "W...", 2},
+        {"1312", "B...", 3}, {"6541", "BW..", 2}, {"3412", "W...", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.secret) + " " + c.wrong);
+        flow.stop_game();
+        flow.new_game();  // 1234
+        const Code secret = code_of(c.secret);
+        answer(c.wrong);
+        for (int s = 0; s < c.searches && flow.state() == GameState::ChoosingComposer; ++s) {
+            flow.confirm_composer("Computer");
+            if (flow.state() != GameState::AwaitingClues) {
+                break;  // nothing fits the wrong answer and the right ones after it
+            }
+            const Score right = score_guess(flow.history()[flow.guess_count()], secret, 4);
+            std::string clues(right / 10, 'B');
+            clues += std::string(right % 10, 'W');
+            answer(clues + std::string(4 - clues.size(), '.'));
+        }
+        ASSERT_EQ(flow.state(), GameState::ChoosingComposer);
+        ASSERT_TRUE(flow.correct_answer(1, score_guess(code_of("1234"), secret, 4)));
+        flow.confirm_composer("Computer");
+        ASSERT_EQ(flow.state(), GameState::AwaitingClues) << "no proposal after the correction";
+        const int latest = flow.guess_count();
+        for (int n = 1; n < latest; ++n) {
+            EXPECT_EQ(score_guess(flow.history()[n], flow.history()[latest], 4), flow.scores()[n])
+                << "answer " << n;
+        }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Trevolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real windows through long random sequences of what a user can do, checking the
-// program's invariants after every action. Each run prints its seed; TREVOLIN_SEED=N replays it.
+// program's invariants after every action. Each run prints its seed; TREVOLIN_SEED=N replays it
+// action for action: the seed drives every draw, ComputerMind's first guesses included, and time
+// passes only as one of the actions, firing the timers that are due.
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QMap>
@@ -11,10 +13,12 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <deque>
 #include <functional>
-
 #include <memory>
+#include <random>
 
+#include "analysis.h"
 #include "colour_names.h"
 #include "dialog_texts.h"
 #include "layout_helpers.h"
@@ -27,6 +31,7 @@ using namespace trevolin::testing;
 namespace {
 
 constexpr int kActions = 12000;
+constexpr int kActionsShownOnFailure = 20;
 
 QSet<QString> program_texts() {
     QSet<QString> all{QString()};
@@ -49,11 +54,15 @@ QSet<QString> program_texts() {
                                texts::kGuessDone,
                                texts::kCluesDone,
                                texts::kAnswerCorrected,
+                               texts::kBestFirstGuess,
+                               texts::kLearningGuess,
                                dialog_texts::kColoursTab,
                                dialog_texts::kBoardTab,
                                dialog_texts::kDragHint,
                                dialog_texts::kRightClickHint,
-                               dialog_texts::kDuplicate}) {
+                               dialog_texts::kDuplicate,
+                               dialog_texts::kTooAlike,
+                               dialog_texts::kLikeBoard}) {
         all << text(t);
     }
     for (int limit = kMinDimension; limit <= kMaxGuesses; ++limit) {
@@ -64,10 +73,13 @@ QSet<QString> program_texts() {
 
 class Run {
 public:
-    explicit Run(quint32 seed) : m_random(seed) { restart(); }
+    explicit Run(quint32 seed) : m_random(seed), m_first_guesses(seed) { restart(); }
 
     void step() {
         m_last = QStringLiteral("(nothing)");
+        m_time_passed = false;
+        m_status_before = m_windows->window.status_text();
+        m_end_before = is_end_text(m_status_before) ? m_status_before : QString();
         // Guesses of a game that ended are no longer on the board.
         const int count = m_windows->flow.guess_count();
         std::erase_if(m_computer_guesses, [count](int n) { return n > count; });
@@ -134,6 +146,12 @@ public:
                 return QStringLiteral("row %1 without a guess is marked as a conflict").arg(r);
             }
         }
+        if (const QString wrong = ended_game_wrong(); !wrong.isEmpty()) {
+            return wrong;
+        }
+        if (const QString wrong = passing_time_wrong(); !wrong.isEmpty()) {
+            return wrong;
+        }
         if (w.flow.fewest_guesses() != w.action("mnu_fewest")->isChecked()) {
             return QStringLiteral("ComputerMind's mode does not follow its menu item");
         }
@@ -177,6 +195,79 @@ public:
     }
 
 private:
+    bool is_end_text(const QString& status) const {
+        return status == text(texts::kWon) || status == text(texts::kNoCombinations) ||
+               status == text(texts::kSeeHelp) ||
+               (status.startsWith(text(texts::kLostBefore)) &&
+                status.endsWith(text(texts::kLostAfter)));
+    }
+
+    // No game runs: nothing is counted, and only a win that the answers contradict, by a
+    // correction to all black, marks rows: exactly the answers its code would not have got.
+    QString ended_game_wrong() const {
+        const Windows& w = *m_windows;
+        if (w.flow.state() != GameState::Idle) {
+            return {};
+        }
+        if (!w.main<QLabel>("StatusBar1_panel2")->text().isEmpty()) {
+            return QStringLiteral("the count panel counts without a game");
+        }
+        const int count = w.flow.guess_count();
+        const int length = w.setup.settings.code_length;
+        AnswerSet against_win = 0;
+        if (count > 0 && w.flow.scores()[count] == winning_score(length)) {
+            const SearchInput input{length, w.setup.settings.colour_count, count, &w.flow.history(),
+                                    &w.flow.scores()};
+            against_win = answers_misfitting(input, w.flow.history()[count]);
+        }
+        for (int r = 0; r < kMaxGuesses; ++r) {
+            const bool marked = w.main(layout::indexed("frm_conflict", r))->isVisibleTo(&w.window);
+            if (marked != ((against_win >> r & 1U) != 0)) {
+                return QStringLiteral("row %1 is %2 after the game")
+                    .arg(r)
+                    .arg(marked ? "marked" : "not marked");
+            }
+            if (w.main(layout::indexed("lbl_result", kRowPitch * r))
+                    ->toolTip()
+                    .contains(QStringLiteral("fit"))) {
+                return QStringLiteral("row %1 counts codes after the game").arg(r);
+            }
+        }
+        return {};
+    }
+
+    // Time passing shows at most the delayed text: never over the end of a game, other than a
+    // dry search's own follow-up, and only one that fits where the game stands.
+    QString passing_time_wrong() const {
+        if (!m_time_passed) {
+            return {};
+        }
+        const Windows& w = *m_windows;
+        const QString status = w.window.status_text();
+        if (!m_end_before.isEmpty() && status != m_end_before &&
+            !(m_end_before == text(texts::kNoCombinations) && status == text(texts::kSeeHelp))) {
+            return QStringLiteral("\"%1\" gave way to \"%2\"").arg(m_end_before, status);
+        }
+        if (status == m_status_before) {
+            return {};
+        }
+        const GameState state = w.flow.state();
+        bool fits = false;
+        if (status == text(texts::kCopyGuess) || status == text(texts::kCopyOwnGuess)) {
+            fits = state == GameState::AwaitingClues;
+        } else if (status == text(texts::kUseCombo)) {
+            fits = state == GameState::ChoosingComposer && w.main("Combo1")->isEnabled();
+        } else if (status == text(texts::kSeeHelp)) {
+            fits = state == GameState::ChoosingComposer && w.main("cmd_new")->isEnabled();
+        } else if (status == text(texts::kClickNewGame)) {
+            fits = state == GameState::Idle;
+        }
+        return fits ? QString()
+                    : QStringLiteral("the delayed \"%1\" does not fit state %2")
+                          .arg(status)
+                          .arg(int(state));
+    }
+
     // Exactly the cells in play take focus, focus never rests on what cannot take it, and
     // every cell reads as the colour it shows.
     QString keyboard_wrong() const {
@@ -271,7 +362,9 @@ private:
     void restart() {
         m_windows.reset();  // the old program has ended
         m_windows = std::make_unique<Windows>();
-        m_windows->random_first = true;
+        m_windows->draw_first = [this](int length, int colours) {
+            return random_code(length, colours, m_first_guesses);
+        };
         m_windows->window.show();
         m_computer_guesses.clear();
     }
@@ -312,6 +405,7 @@ private:
             });
         }
         choices.emplace_back(10, [this] { press_a_key(); });
+        choices.emplace_back(6, [this] { let_time_pass(); });
         choices.emplace_back(2, [this] { run_an_accessible_action(); });
         for (const char* name : {"mnu_new", "mnu_stop", "mnu_dimensions", "mnu_help"}) {
             if (w.action(name)->isEnabled()) {
@@ -321,10 +415,7 @@ private:
         if (pick(200) == 0) {
             choices.emplace_back(1000, [this] { trigger_menu("mnu_exit"); });
         } else if (pick(200) == 0) {
-            choices.emplace_back(1000, [this] {
-                m_last = QStringLiteral("close box of Form1");
-                end_program([this] { m_windows->window.close(); });
-            });
+            choices.emplace_back(1000, [this] { close_main_window(); });
         }
         int total = 0;
         for (const auto& choice : choices) {
@@ -338,6 +429,42 @@ private:
             }
             roll -= weight;
         }
+    }
+
+    // As long as the longest delay: the due timers fire, in the order they would.
+    void let_time_pass() {
+        const Windows& w = *m_windows;
+        m_last = QStringLiteral("time passes");
+        m_time_passed = true;
+        if (w.window.status_timer().isActive()) {
+            fire(w.window.status_timer());
+        }
+        if (w.dialog.hint_timer().isActive()) {
+            fire(w.dialog.hint_timer());
+        }
+    }
+
+    // While a game runs the program asks first, and goes on when the user cancels.
+    template <typename Action>
+    void quit_by(Action action) {
+        Windows& w = *m_windows;
+        w.answer_ok = pick(2) == 0;
+        const bool running = w.flow.state() != GameState::Idle;
+        if (!running || w.answer_ok) {
+            end_program(action);
+            return;
+        }
+        const int questions = w.questions;
+        action();
+        QCoreApplication::sendPostedEvents();
+        if (w.questions != questions + 1 || !w.window.isVisible()) {
+            QFAIL("quitting a game did not ask, or quit although cancelled");
+        }
+    }
+
+    void close_main_window() {
+        m_last = QStringLiteral("close box of Form1");
+        quit_by([this] { m_windows->window.close(); });
     }
 
     void press(const char* name) {
@@ -510,11 +637,11 @@ private:
         Windows& w = *m_windows;
         QAction* action = w.action(name);
         m_last = name;
-        w.answer_ok = pick(2) == 0;
         if (QString(name) == "mnu_exit") {
-            end_program([action] { action->trigger(); });
+            quit_by([action] { action->trigger(); });
             return;
         }
+        w.answer_ok = pick(2) == 0;
         action->trigger();
         QCoreApplication::sendPostedEvents();  // queued commands, and the F1 key of Help
         if (QString(name) == "mnu_help") {
@@ -527,7 +654,18 @@ private:
 
     void act_on_dialog() {
         Windows& w = *m_windows;
-        switch (pick(13)) {
+        switch (pick(15)) {
+            case 13:
+                let_time_pass();
+                break;
+            case 14:
+                m_last = QStringLiteral("F1 on Form2");
+                QTest::keyClick(&w.dialog, Qt::Key_F1);
+                if (w.window.help_viewer() == nullptr || !w.window.help_viewer()->isVisible()) {
+                    QFAIL("F1 did not open the help viewer");
+                }
+                w.window.help_viewer()->close();
+                break;
             case 0:
             case 1: {
                 static const char* const sliders[] = {"sld_colours", "sld_guesses",
@@ -611,7 +749,11 @@ private:
     }
 
     QRandomGenerator m_random;
+    std::mt19937 m_first_guesses;  // ComputerMind's first guesses, from the same seed
     std::unique_ptr<Windows> m_windows;
+    bool m_time_passed = false;
+    QString m_status_before;  // the main window's status line before the action
+    QString m_end_before;     // the end of a game it showed then, if any
     std::vector<int> m_computer_guesses;
     QString m_last = QStringLiteral("start-up");
     const QSet<QString> m_texts = program_texts();
@@ -632,19 +774,40 @@ void RandomActionsTest::no_sequence_of_user_actions_breaks_an_invariant() {
     const quint32 seed = qEnvironmentVariableIntValue("TREVOLIN_SEED", &given);
     const quint32 used = given ? seed : QRandomGenerator::system()->generate();
     qInfo("seed %u (replay: TREVOLIN_SEED=%u)", used, used);
+    // TREVOLIN_ACTIONS=N runs fewer or more actions than a CI run.
+    const int wanted = qEnvironmentVariableIntValue("TREVOLIN_ACTIONS", &given);
+    const int actions = given && wanted > 0 ? wanted : kActions;
     Run run(used);
-    for (int action = 0; action < kActions; ++action) {
+    std::deque<QString> recent;
+    const auto show_recent = [&recent] {
+        qInfo("the last %d actions:", int(recent.size()));
+        for (const QString& line : recent) {
+            qInfo("  %s", qPrintable(line));
+        }
+    };
+    for (int action = 0; action < actions; ++action) {
         run.step();
+        recent.push_back(QStringLiteral("%1: %2").arg(action).arg(run.last_action()));
+        if (recent.size() > kActionsShownOnFailure) {
+            recent.pop_front();
+        }
         run.tally();
         if (QTest::currentTestFailed()) {
+            show_recent();
+            qInfo("actions run: %d", action + 1);
             return;
         }
         const QString broken = run.check();
+        if (!broken.isEmpty()) {
+            show_recent();
+            qInfo("actions run: %d", action + 1);
+        }
         QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("seed %1, action %2 (%3): %4")
                                                   .arg(used)
                                                   .arg(action)
                                                   .arg(run.last_action(), broken)));
     }
+    qInfo("actions run: %d", actions);
     qInfo("%s", qPrintable(run.summary()));
 }
 

@@ -124,11 +124,13 @@ QStringList cut_texts(const QWidget& window) {
 QStringList main_window_texts() {
     QStringList all;
     for (std::string_view t :
-         {texts::kWelcome, texts::kClickNewGame, texts::kFirstGuess, texts::kCopyGuess,
-          texts::kCopyOwnGuess, texts::kWon, texts::kWhoComposes, texts::kUseCombo,
-          texts::kChooseAndOk, texts::kComposeGuess, texts::kThinking, texts::kNoCombinations,
-          texts::kSeeHelp, texts::kComputerGuess, texts::kOwnGuess, texts::kAbandoned,
-          texts::kGuessDone, texts::kCluesDone, texts::kAnswerCorrected}) {
+         {texts::kWelcome,         texts::kClickNewGame,   texts::kFirstGuess,
+          texts::kCopyGuess,       texts::kCopyOwnGuess,   texts::kWon,
+          texts::kWhoComposes,     texts::kUseCombo,       texts::kChooseAndOk,
+          texts::kComposeGuess,    texts::kThinking,       texts::kNoCombinations,
+          texts::kSeeHelp,         texts::kComputerGuess,  texts::kOwnGuess,
+          texts::kAbandoned,       texts::kGuessDone,      texts::kCluesDone,
+          texts::kAnswerCorrected, texts::kBestFirstGuess, texts::kLearningGuess}) {
         all << text(t);
     }
     all << text(texts::kLostBefore) + QStringLiteral("8") + text(texts::kLostAfter);
@@ -211,6 +213,16 @@ void TextFitTest::dialog_texts_read_whole() {
     drop_on(w.dialog.cell(1), w.dialog.cell(0)->colour());  // a duplicate
     QCOMPARE(w.dialog.status_text(), text(dialog_texts::kDuplicate));
     check_status();
+    // Yellow, in play, redefined near white and then near red: OK refuses each.
+    for (const auto& [colour, refusal] :
+         {std::pair{QColor(0xF8, 0xF8, 0xF8), dialog_texts::kLikeBoard},
+          std::pair{QColor(0xF5, 0x00, 0x0A), dialog_texts::kTooAlike}}) {
+        w.chooser_answers = {colour};
+        QTest::mouseClick(w.dialog.cell(Form2::kSlots), Qt::RightButton);
+        w.dlg<QPushButton>("cmd_ok")->click();
+        QCOMPARE(w.dialog.status_text(), text(refusal));
+        check_status();
+    }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
 }
 

@@ -38,9 +38,9 @@ struct Windows {
     std::vector<std::optional<QColor>> chooser_answers;  // consumed front to back
     std::vector<QColor> chooser_initials;
     QStringList informed;
-    bool random_first = false;  // true: ComputerMind's own random first guess
+    FirstGuessSource draw_first;  // when set, first guesses are drawn from it, not first_guess
     GameFlow flow{setup, [this](int length, int colours) {
-                      return random_first ? random_code(length, colours) : first_guess;
+                      return draw_first ? draw_first(length, colours) : first_guess;
                   }};
     Form2 dialog{setup.palette,
                  [this](QWidget*, const QColor& initial) {
@@ -52,16 +52,23 @@ struct Windows {
                      }
                      return answer;
                  },
-                 [this](QWidget*, const QString& text, const QString&) { informed << text; }};
+                 [this](QWidget*, const QString& text, const QString&) { informed << text; },
+                 [this](QWidget*, const QString& section) { window.show_help(section); }};
     std::optional<CorrectedAnswer> correction;  // the next answer to the correction question
     std::vector<int> corrections_offered;       // the guess each question started at
+    bool real_answer_dialog = false;            // true: the real dialog asks instead
     Form1 window{setup, flow, dialog,
                  [this](QWidget*, const QString&, const QString&) {
                      ++questions;
                      return answer_ok;
                  },
-                 [this](QWidget*, int guess, int, int, Scores) {
+                 [this](QWidget* parent, int guess, int answered, int length, Scores scores,
+                        const GuessColours& guesses) {
                      corrections_offered.push_back(guess);
+                     if (real_answer_dialog) {
+                         return ask_with_answer_dialog(parent, guess, answered, length, scores,
+                                                       guesses);
+                     }
                      return std::exchange(correction, std::nullopt);
                  }};
 
