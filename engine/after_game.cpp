@@ -8,6 +8,7 @@
 
 #include "analysis.h"
 #include "fitting_walk.h"
+#include "texts.h"
 
 namespace trevolin {
 
@@ -53,8 +54,9 @@ std::string describe_difference(const AnswerDifference& difference) {
 
 std::string describe_differences(const std::vector<AnswerDifference>& differences) {
     if (differences.empty()) {
-        return "Every answer agrees with this code: it was not reached within the guesses, or a "
-               "guess was copied wrong into the real game";
+        return std::string(texts::kSecretAgrees) +
+               ": it was not reached within the guesses, or a guess was copied wrong into the "
+               "real game";
     }
     std::string lines;
     for (const AnswerDifference& difference : differences) {

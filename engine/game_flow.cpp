@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis.h"
+#include "colour_names.h"
 #include "fewest_guesses.h"
 #include "texts.h"
 
@@ -24,7 +25,12 @@ GameFlow::GameFlow(GameSetup& setup, FirstGuessSource first_guess)
 
 void GameFlow::apply_dimensions(int colours, int guesses, int length, const Selection& selection) {
     trevolin::apply_dimensions(m_setup, colours, guesses, length, selection);
+    const bool game_dropped = game_on_board();
     clear_records();
+    if (game_dropped && m_view != nullptr) {
+        offer_after_game();
+        m_view->fitting_changed();
+    }
 }
 
 void GameFlow::clear_records() {
@@ -327,6 +333,7 @@ bool GameFlow::drop_peg(CellArray array, int index, ColourValue colour) {
         enable("cmd_finished");
         m_view->show_status(texts::kGuessDone);
     }
+    show_guess_check();
     return true;
 }
 
@@ -344,14 +351,16 @@ bool GameFlow::step_peg(CellArray array, int index, int step) {
         const ColourValue next = kCycle[(at + 3 + (step < 0 ? -1 : 1)) % 3];
         return next == kEmptyColour ? take_back_peg(array, index) : drop_peg(array, index, next);
     }
-    const int colours = m_setup.settings.colour_count;
-    int k = number_of(m_setup, now).value_or(0);
-    if (k == 0) {
-        k = step < 0 ? colours : 1;
-    } else {
-        k = (k - 1 + colours + (step < 0 ? -1 : 1)) % colours + 1;
-    }
+    const int k =
+        step_colour(number_of(m_setup, now).value_or(0), step, m_setup.settings.colour_count);
     return drop_peg(array, index, colour_of(m_setup, k));
+}
+
+int step_colour(int k, int step, int colours) {
+    if (k == 0) {
+        return step < 0 ? colours : 1;
+    }
+    return (k - 1 + colours + (step < 0 ? -1 : 1)) % colours + 1;
 }
 
 bool GameFlow::take_back_peg(CellArray array, int index) {
@@ -365,6 +374,7 @@ bool GameFlow::take_back_peg(CellArray array, int index) {
         disable("cmd_finished");
         m_view->show_status(texts::kComposeGuess);
     }
+    show_guess_check();
     return true;
 }
 
@@ -410,6 +420,7 @@ bool GameFlow::correct_answer(int n, Score score) {
 // Correcting is offered while a game runs and has an answer recorded.
 void GameFlow::offer_corrections() {
     m_view->set_enabled("mnu_correct", answered() > 0);
+    offer_after_game();
 }
 
 // An answer corrected to all black means the game was won with that guess: the real game ended
@@ -458,6 +469,7 @@ void GameFlow::answers_changed(int answers) {
         m_view->describe_answer(r, r < answers ? describe_count(counts[r]) : std::string());
     }
     m_view->show_count(describe_remaining(count_fitting(m_misfits, 0)));
+    m_view->fitting_changed();
 }
 
 void GameFlow::clear_conflict_marks() {
@@ -472,6 +484,7 @@ void GameFlow::clear_analysis() {
     }
     clear_conflict_marks();
     m_view->show_count({});
+    m_view->fitting_changed();
 }
 
 // The search that found nothing ran on the answers last recorded, which m_misfits describes.
@@ -483,6 +496,108 @@ void GameFlow::mark_conflicts() {
             m_view->mark_conflict(n - 1, why);
         }
     }
+}
+
+// After the game: the revealed secret, the codes that fit, the guess being composed and the
+// record of the game.
+
+void GameFlow::offer_after_game() {
+    m_view->set_enabled("mnu_secret", may_enter_secret());
+    m_view->set_enabled("mnu_copy", game_on_board());
+    show_guess_check();
+}
+
+int GameFlow::recorded_answers() const {
+    return m_state == GameState::Idle ? m_guess_count : answered();
+}
+
+GameEnd GameFlow::game_end() const {
+    if (m_guess_count == 0) {
+        return GameEnd::InPlay;
+    }
+    if (m_state == GameState::Idle) {
+        // Only a win or a loss leaves guesses on the board of an idle game.
+        return m_scores[m_guess_count] == winning_score(length()) ? GameEnd::Won : GameEnd::Lost;
+    }
+    return m_search_ran_dry ? GameEnd::NoCodeFits : GameEnd::InPlay;
+}
+
+bool GameFlow::may_enter_secret() const {
+    return answered() > 0 || game_end() == GameEnd::Lost;
+}
+
+std::vector<AnswerDifference> GameFlow::secret_differences(Code secret) const {
+    return wrong_answers(search_input(recorded_answers()), secret);
+}
+
+std::string GameFlow::describe_secret(Code secret) const {
+    return describe_differences(secret_differences(secret));
+}
+
+void GameFlow::reveal_secret(Code secret) {
+    if (!may_enter_secret()) {
+        return;
+    }
+    const std::vector<AnswerDifference> differences = secret_differences(secret);
+    clear_conflict_marks();
+    for (const AnswerDifference& difference : differences) {
+        m_view->mark_conflict(difference.guess - 1, describe_difference(difference));
+    }
+    if (differences.empty()) {
+        m_view->show_status(texts::kSecretAgrees);
+        return;
+    }
+    m_view->show_status(texts::kSecretDiffers);
+    // A lost game is over: there is no next guess for corrected answers to lead to.
+    if (differences.back().guess > answered() ||
+        !m_view->ask_ok_cancel(texts::kCorrectToSecret, texts::kTitle)) {
+        return;
+    }
+    for (const AnswerDifference& difference : differences) {
+        // A correction to all black ends the game with that guess and takes the later ones.
+        if (difference.guess <= answered()) {
+            correct_answer(difference.guess, difference.with_code);
+        }
+    }
+}
+
+FittingList GameFlow::fitting_list() const {
+    return game_on_board() ? fitting_codes(search_input(recorded_answers())) : FittingList{};
+}
+
+GuessCheck GameFlow::check_composed_guess() const {
+    Code guess{};
+    for (int p = 0; p < length(); ++p) {
+        const ColourValue colour =
+            m_view->cell_colour(CellArray::Guess, kRowPitch * m_guess_count + p);
+        guess[p] = static_cast<std::uint8_t>(number_of(m_setup, colour).value_or(0));
+    }
+    return check_guess(search_input(answered()), guess);
+}
+
+void GameFlow::show_guess_check() {
+    if (m_state != GameState::PlayerComposing) {
+        m_view->show_guess_check({}, {});
+        return;
+    }
+    const GuessCheck check = check_composed_guess();
+    m_view->show_guess_check(describe_check(check), describe_check_briefly(check));
+}
+
+std::string GameFlow::game_record() const {
+    GameRecord record{length(),
+                      m_setup.settings.colour_count,
+                      m_setup.settings.guess_limit,
+                      {},
+                      m_guess_count,
+                      recorded_answers(),
+                      &m_history,
+                      &m_scores,
+                      game_end()};
+    for (int k = 1; k <= record.colours; ++k) {
+        record.colour_names.push_back(colour_name(colour_of(m_setup, k)));
+    }
+    return record_game(record);
 }
 
 }  // namespace trevolin

@@ -110,6 +110,7 @@ void Form1::connect_commands() {
                                     new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
     });
 
+    connect_after_game();
     m_status_timer.setSingleShot(true);
     connect(&m_status_timer, &QTimer::timeout, this, &Form1::show_pending_status);
 }
@@ -217,7 +218,10 @@ void Form1::describe_clue_block(int row) {
 }
 
 void Form1::show_count(std::string_view text) {
-    m_count_panel->set_status(to_qstring(text));
+    m_count_text = to_qstring(text);
+    if (m_guess_check.isEmpty()) {
+        m_count_panel->set_status(m_count_text);
+    }
 }
 
 void Form1::correct_answer(int n) {
