@@ -28,8 +28,8 @@ void GameFlow::apply_dimensions(int colours, int guesses, int length, const Sele
     const bool game_dropped = game_on_board();
     clear_records();
     if (game_dropped && m_view != nullptr) {
+        m_fitting_changed = true;
         offer_after_game();
-        m_view->fitting_changed();
     }
 }
 
@@ -469,7 +469,7 @@ void GameFlow::answers_changed(int answers) {
         m_view->describe_answer(r, r < answers ? describe_count(counts[r]) : std::string());
     }
     m_view->show_count(describe_remaining(count_fitting(m_misfits, 0)));
-    m_view->fitting_changed();
+    m_fitting_changed = true;
 }
 
 void GameFlow::clear_conflict_marks() {
@@ -484,7 +484,7 @@ void GameFlow::clear_analysis() {
     }
     clear_conflict_marks();
     m_view->show_count({});
-    m_view->fitting_changed();
+    m_fitting_changed = true;
 }
 
 // The search that found nothing ran on the answers last recorded, which m_misfits describes.
@@ -501,10 +501,15 @@ void GameFlow::mark_conflicts() {
 // After the game: the revealed secret, the codes that fit, the guess being composed and the
 // record of the game.
 
+// Every operation ends here, so the view hears of new fitting codes once the state is settled.
 void GameFlow::offer_after_game() {
     m_view->set_enabled("mnu_secret", may_enter_secret());
     m_view->set_enabled("mnu_copy", game_on_board());
     show_guess_check();
+    if (m_fitting_changed) {
+        m_fitting_changed = false;
+        m_view->fitting_changed();
+    }
 }
 
 int GameFlow::recorded_answers() const {

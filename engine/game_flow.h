@@ -173,6 +173,7 @@ private:
     Code m_saved_candidate{};
     bool m_fewest_guesses = false;
     bool m_search_ran_dry = false;
+    bool m_fitting_changed = false;  // the view is yet to hear of it
     // Which answers each code misfits, for the answers last recorded or corrected; a dry search
     // reads the conflict off it without another pass over the codes.
     std::vector<std::uint32_t> m_misfits;

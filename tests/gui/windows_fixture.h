@@ -27,7 +27,16 @@ void drop_on(QWidget* target, ColourValue colour);
 // The real windows, wired as the program wires them, with the modal questions answered by the
 // test and a first guess it chooses.
 struct Windows {
-    Windows() { dialog.ensure_built(); }
+    Windows() {
+        dialog.ensure_built();
+        window.set_secret_asker([this](QWidget*, const SecretQuestion& question) {
+            if (secret) {
+                secret_said.push_back(question.describe(*secret));
+            }
+            ++secret_questions;
+            return std::exchange(secret, std::nullopt);
+        });
+    }
 
     GameSetup setup;
     Code first_guess{1, 2, 3, 4};
@@ -62,6 +71,10 @@ struct Windows {
                      corrections_offered.push_back(guess);
                      return std::exchange(correction, std::nullopt);
                  }};
+
+    std::optional<Code> secret;  // the next answer to the secret code question
+    int secret_questions = 0;
+    std::vector<std::string> secret_said;  // what the question showed of each secret given
 
     template <typename T = QWidget>
     T* main(const QString& name) const {
