@@ -77,6 +77,7 @@ void Form1::show_fitting(bool on) {
         m_fitting = new FittingWindow(this);
         connect(m_fitting, &FittingWindow::closed, m_show_fitting,
                 [this] { m_show_fitting->setChecked(false); });
+        m_fitting->addAction(qobject_cast<QAction*>(control("mnu_copy")));
     }
     fitting_changed();
     if (isVisible()) {

@@ -3,7 +3,9 @@
 // Drives the real windows through long random sequences of what a user can do, checking the
 // program's invariants after every action. Each run prints its seed; TREVOLIN_SEED=N replays it.
 #include <QAccessible>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QListWidget>
 #include <QMap>
 #include <QRandomGenerator>
 #include <QSet>
@@ -30,29 +32,19 @@ constexpr int kActions = 12000;
 
 QSet<QString> program_texts() {
     QSet<QString> all{QString()};
-    for (std::string_view t : {texts::kWelcome,
-                               texts::kClickNewGame,
-                               texts::kFirstGuess,
-                               texts::kCopyGuess,
-                               texts::kCopyOwnGuess,
-                               texts::kWon,
-                               texts::kWhoComposes,
-                               texts::kUseCombo,
-                               texts::kChooseAndOk,
-                               texts::kComposeGuess,
-                               texts::kThinking,
-                               texts::kNoCombinations,
-                               texts::kSeeHelp,
-                               texts::kComputerGuess,
-                               texts::kOwnGuess,
-                               texts::kAbandoned,
-                               texts::kGuessDone,
-                               texts::kCluesDone,
-                               texts::kAnswerCorrected,
-                               dialog_texts::kColoursTab,
-                               dialog_texts::kBoardTab,
-                               dialog_texts::kDragHint,
-                               dialog_texts::kRightClickHint,
+    for (std::string_view t : {texts::kWelcome,           texts::kClickNewGame,
+                               texts::kFirstGuess,        texts::kCopyGuess,
+                               texts::kCopyOwnGuess,      texts::kWon,
+                               texts::kWhoComposes,       texts::kUseCombo,
+                               texts::kChooseAndOk,       texts::kComposeGuess,
+                               texts::kThinking,          texts::kNoCombinations,
+                               texts::kSeeHelp,           texts::kComputerGuess,
+                               texts::kOwnGuess,          texts::kAbandoned,
+                               texts::kGuessDone,         texts::kCluesDone,
+                               texts::kAnswerCorrected,   texts::kSecretAgrees,
+                               texts::kSecretDiffers,     texts::kGameCopied,
+                               dialog_texts::kColoursTab, dialog_texts::kBoardTab,
+                               dialog_texts::kDragHint,   dialog_texts::kRightClickHint,
                                dialog_texts::kDuplicate}) {
         all << text(t);
     }
@@ -133,6 +125,9 @@ public:
                 return QStringLiteral("row %1 without a guess is marked as a conflict").arg(r);
             }
         }
+        if (const QString wrong = after_game_wrong(); !wrong.isEmpty()) {
+            return wrong;
+        }
         if (w.flow.fewest_guesses() != w.action("mnu_fewest")->isChecked()) {
             return QStringLiteral("ComputerMind's mode does not follow its menu item");
         }
@@ -176,6 +171,106 @@ public:
     }
 
 private:
+    // The answers on the board: all of them once a game has ended.
+    int answers_on_board() const {
+        const GameFlow& flow = m_windows->flow;
+        switch (flow.state()) {
+            case GameState::Idle:
+                return flow.guess_count();
+            case GameState::AwaitingClues:
+                return flow.guess_count() - 1;
+            default:
+                return flow.guess_count();
+        }
+    }
+
+    // The secret code is asked for while an answer is recorded or after a loss, copying while
+    // a game is on the board; the list window shows with the main window while its item is on,
+    // and exactly the codes that fit, the first hundred of them; the guess check only while
+    // the user composes.
+    QString after_game_wrong() const {
+        const Windows& w = *m_windows;
+        const GameSettings& s = w.setup.settings;
+        const int count = w.flow.guess_count();
+        const bool lost = w.flow.state() == GameState::Idle && count == s.guess_limit &&
+                          w.flow.scores()[count] != winning_score(s.code_length);
+        if (w.action("mnu_secret")->isEnabled() != (w.flow.answered() > 0 || lost)) {
+            return QStringLiteral("Enter the secret code is offered wrongly");
+        }
+        if (w.action("mnu_copy")->isEnabled() != (count > 0)) {
+            return QStringLiteral("Copy the game is offered wrongly");
+        }
+        const FittingWindow* fitting = w.window.fitting_window();
+        const bool shown = fitting != nullptr && fitting->isVisible();
+        if (shown != (w.action("mnu_fitting")->isChecked() && w.window.isVisible())) {
+            return QStringLiteral("the list of fitting codes does not follow its menu item");
+        }
+        if (shown && listed(fitting) != expected_list()) {
+            return QStringLiteral("the list shows ") + listed(fitting).join(' ').left(200) +
+                   QStringLiteral(" instead of ") + expected_list().join(' ').left(200);
+        }
+        if (w.main("cmd_finished")->toolTip().isEmpty() !=
+            (w.flow.state() != GameState::PlayerComposing)) {
+            return QStringLiteral("Finished's guess check is wrong: ") +
+                   w.main("cmd_finished")->toolTip();
+        }
+        return {};
+    }
+
+    static QStringList listed(const FittingWindow* fitting) {
+        QStringList rows;
+        for (int i = 0; i < fitting->list()->count(); ++i) {
+            const QListWidgetItem* item = fitting->list()->item(i);
+            const QVariant digits = item->data(Qt::UserRole);
+            rows << (digits.isValid() ? digits.toString() : item->text());
+        }
+        return rows;
+    }
+
+    // Every code of the space against the answers on the board, worked out again only when
+    // the board's records change.
+    QStringList expected_list() const {
+        const Windows& w = *m_windows;
+        const GameSettings& s = w.setup.settings;
+        const int answers = answers_on_board();
+        QString key = QStringLiteral("%1 %2 %3:")
+                          .arg(s.code_length)
+                          .arg(s.colour_count)
+                          .arg(w.flow.guess_count() > 0 ? answers : -1);
+        for (int n = 1; n <= answers; ++n) {
+            for (int p = 0; p < s.code_length; ++p) {
+                key += QString::number(w.flow.history()[n][p]);
+            }
+            key += QStringLiteral("=%1 ").arg(w.flow.scores()[n]);
+        }
+        if (key == m_expected_key) {
+            return m_expected;
+        }
+        m_expected_key = key;
+        m_expected.clear();
+        if (w.flow.guess_count() == 0) {
+            return m_expected;
+        }
+        qint64 fitting = 0;
+        for (const Code& code : all_codes(s.code_length, s.colour_count)) {
+            bool fits = true;
+            for (int n = 1; n <= answers && fits; ++n) {
+                fits = score_guess(w.flow.history()[n], code, s.code_length) == w.flow.scores()[n];
+            }
+            if (fits && ++fitting <= 100) {
+                QString digits;
+                for (int p = 0; p < s.code_length; ++p) {
+                    digits += QString::number(code[p]);
+                }
+                m_expected << digits;
+            }
+        }
+        if (fitting > 100) {
+            m_expected << QStringLiteral("... and %1 more").arg(fitting - 100);
+        }
+        return m_expected;
+    }
+
     // Exactly the cells in play take focus, focus never rests on what cannot take it, and
     // every cell reads as the colour it shows.
     QString keyboard_wrong() const {
@@ -304,7 +399,19 @@ private:
         if (w.action("mnu_correct")->isEnabled()) {
             choices.emplace_back(2, [this] { correct_an_answer(); });
         }
-        for (const char* toggle : {"mnu_count", "mnu_numbers", "mnu_fewest"}) {
+        if (w.action("mnu_secret")->isEnabled()) {
+            choices.emplace_back(2, [this] { enter_a_secret(); });
+        }
+        if (w.action("mnu_copy")->isEnabled()) {
+            choices.emplace_back(1, [this] { copy_the_game(); });
+        }
+        if (w.window.fitting_window() != nullptr && w.window.fitting_window()->isVisible()) {
+            choices.emplace_back(1, [this] {
+                m_last = QStringLiteral("close box of the fitting codes");
+                m_windows->window.fitting_window()->close();
+            });
+        }
+        for (const char* toggle : {"mnu_count", "mnu_numbers", "mnu_fewest", "mnu_fitting"}) {
             choices.emplace_back(1, [this, toggle] {
                 m_last = toggle;
                 m_windows->action(toggle)->trigger();
@@ -505,6 +612,47 @@ private:
         m_computer_guesses.clear();
     }
 
+    // A code the user says is the real secret, or the question cancelled; the offer to correct
+    // the answers taken or declined.
+    void enter_a_secret() {
+        Windows& w = *m_windows;
+        const bool cancel = pick(5) == 0;
+        Code secret{};
+        for (int p = 0; p < w.setup.settings.code_length; ++p) {
+            secret[p] = static_cast<std::uint8_t>(1 + pick(w.setup.settings.colour_count));
+        }
+        w.secret = cancel ? std::nullopt : std::optional<Code>(secret);
+        w.answer_ok = pick(2) == 0;
+        m_last = QStringLiteral("secret code%1%2")
+                     .arg(cancel ? " (cancelled)" : "")
+                     .arg(w.answer_ok ? "" : " (corrections declined)");
+        const int asked = w.secret_questions;
+        w.trigger("mnu_secret");
+        if (w.secret_questions != asked + 1) {
+            QFAIL("the secret code was not asked for");
+        }
+        m_computer_guesses.clear();
+    }
+
+    void copy_the_game() {
+        Windows& w = *m_windows;
+        QGuiApplication::clipboard()->clear();
+        // The key works in the main window and in the list of fitting codes, whichever is
+        // active.
+        QWidget* active = QApplication::activeWindow();
+        if (pick(2) == 0 || active == nullptr ||
+            (active != &w.window && active != w.window.fitting_window())) {
+            m_last = QStringLiteral("mnu_copy");
+            w.trigger("mnu_copy");
+        } else {
+            m_last = QStringLiteral("Ctrl+Shift+C in ") + active->objectName();
+            QTest::keyClick(active, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        if (QGuiApplication::clipboard()->text() != QString::fromStdString(w.flow.game_record())) {
+            QFAIL("the clipboard does not hold the game");
+        }
+    }
+
     void trigger_menu(const char* name) {
         Windows& w = *m_windows;
         QAction* action = w.action(name);
@@ -615,6 +763,8 @@ private:
     QString m_last = QStringLiteral("start-up");
     const QSet<QString> m_texts = program_texts();
     QMap<QString, int> m_seen;
+    mutable QString m_expected_key;
+    mutable QStringList m_expected;
 };
 
 }  // namespace
