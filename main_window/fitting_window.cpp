@@ -39,7 +39,7 @@ QPixmap draw_code(const Code& code, const GameSetup& setup, bool numbers, const 
         painter.setBrush(colour);
         painter.drawEllipse(peg.adjusted(1, 1, -1, -1));
         if (numbers) {
-            painter.setPen(colour.lightness() > 128 ? Qt::black : Qt::white);
+            painter.setPen(colour.lightnessF() > 0.55 ? QColor(0x20, 0x20, 0x20) : Qt::white);
             painter.drawText(peg, Qt::AlignCenter, QString::number(code[p]));
         }
     }
