@@ -82,7 +82,7 @@ void Form1::show_fitting(bool on) {
     fitting_changed();
     if (isVisible()) {
         m_fitting->place_beside();
-        m_fitting->show();
+        m_fitting->show_with_focus();
     }
 }
 

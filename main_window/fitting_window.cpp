@@ -3,6 +3,7 @@
 #include "fitting_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -108,6 +109,21 @@ void FittingWindow::place_beside() {
         left = std::max(screen.left(), main.left() - kWindowGap - frameGeometry().width());
     }
     move(left, main.top());
+}
+
+void FittingWindow::show_with_focus() {
+    show();
+    raise();
+    activateWindow();
+    m_list->setFocus(Qt::OtherFocusReason);
+}
+
+void FittingWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        m_main->activateWindow();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FittingWindow::closeEvent(QCloseEvent* event) {

@@ -23,6 +23,8 @@ public:
     void show_codes(const FittingList& list, const GameSetup& setup, bool numbers, bool game);
     // Beside the main window, on the side where the screen has room.
     void place_beside();
+    // Shows it with keyboard focus in the list; Escape gives focus back to the main window.
+    void show_with_focus();
 
     QListWidget* list() const { return m_list; }
 
@@ -31,6 +33,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -75,38 +75,11 @@ QList<int> marked_rows(const Windows& w) {
 }
 
 QStringList listed(const Windows& w) {
-    QStringList rows;
-    const QListWidget* list = w.window.fitting_window()->list();
-    for (int i = 0; i < list->count(); ++i) {
-        const QVariant digits = list->item(i)->data(Qt::UserRole);
-        rows << (digits.isValid() ? digits.toString() : list->item(i)->text());
-    }
-    return rows;
+    return w.listed_codes();
 }
 
-// What the list must show: the codes that fit, in order, up to a hundred, and how many more.
 QStringList expected_list(const Windows& w) {
-    const int length = w.setup.settings.code_length;
-    const FittingList list = w.flow.fitting_list();
-    QStringList rows;
-    int answers = w.flow.recorded_answers();
-    for (const Code& c : all_codes(length, w.setup.settings.colour_count)) {
-        bool fits = true;
-        for (int n = 1; n <= answers; ++n) {
-            fits = fits && score_guess(w.flow.history()[n], c, length) == w.flow.scores()[n];
-        }
-        if (fits && rows.size() < 100) {
-            QString digits;
-            for (int p = 0; p < length; ++p) {
-                digits += QString::number(c[p]);
-            }
-            rows << digits;
-        }
-    }
-    if (list.total > 100) {
-        rows << QStringLiteral("... and %1 more").arg(list.total - 100);
-    }
-    return rows;
+    return w.codes_that_fit(w.flow.recorded_answers());
 }
 
 }  // namespace
@@ -383,6 +356,14 @@ void AfterGameTest::the_list_goes_with_the_main_window_and_its_close_box_uncheck
     w.dlg<QPushButton>("cmd_ok")->click();
     QVERIFY(list->isVisible());
     QCOMPARE(listed(w), QStringList{});
+    // Opened from the menu it takes the keyboard, and Escape hands it back.
+    w.trigger("mnu_fitting");
+    w.trigger("mnu_fitting");
+    QTRY_COMPARE(QApplication::activeWindow(), list);
+    QCOMPARE(QApplication::focusWidget(), list->list());
+    QTest::keyClick(list->list(), Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::activeWindow(), &w.window);
+    QVERIFY(list->isVisible());
     list->close();
     QVERIFY(!w.action("mnu_fitting")->isChecked());
     w.trigger("mnu_fitting");

@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QListWidget>
 #include <QMap>
 #include <QRandomGenerator>
 #include <QSet>
@@ -205,8 +204,8 @@ private:
         if (shown != (w.action("mnu_fitting")->isChecked() && w.window.isVisible())) {
             return QStringLiteral("the list of fitting codes does not follow its menu item");
         }
-        if (shown && listed(fitting) != expected_list()) {
-            return QStringLiteral("the list shows ") + listed(fitting).join(' ').left(200) +
+        if (shown && w.listed_codes() != expected_list()) {
+            return QStringLiteral("the list shows ") + w.listed_codes().join(' ').left(200) +
                    QStringLiteral(" instead of ") + expected_list().join(' ').left(200);
         }
         if (w.main("cmd_finished")->toolTip().isEmpty() !=
@@ -215,16 +214,6 @@ private:
                    w.main("cmd_finished")->toolTip();
         }
         return {};
-    }
-
-    static QStringList listed(const FittingWindow* fitting) {
-        QStringList rows;
-        for (int i = 0; i < fitting->list()->count(); ++i) {
-            const QListWidgetItem* item = fitting->list()->item(i);
-            const QVariant digits = item->data(Qt::UserRole);
-            rows << (digits.isValid() ? digits.toString() : item->text());
-        }
-        return rows;
     }
 
     // Every code of the space against the answers on the board, worked out again only when
@@ -247,27 +236,7 @@ private:
             return m_expected;
         }
         m_expected_key = key;
-        m_expected.clear();
-        if (w.flow.guess_count() == 0) {
-            return m_expected;
-        }
-        qint64 fitting = 0;
-        for (const Code& code : all_codes(s.code_length, s.colour_count)) {
-            bool fits = true;
-            for (int n = 1; n <= answers && fits; ++n) {
-                fits = score_guess(w.flow.history()[n], code, s.code_length) == w.flow.scores()[n];
-            }
-            if (fits && ++fitting <= 100) {
-                QString digits;
-                for (int p = 0; p < s.code_length; ++p) {
-                    digits += QString::number(code[p]);
-                }
-                m_expected << digits;
-            }
-        }
-        if (fitting > 100) {
-            m_expected << QStringLiteral("... and %1 more").arg(fitting - 100);
-        }
+        m_expected = w.flow.guess_count() == 0 ? QStringList() : w.codes_that_fit(answers);
         return m_expected;
     }
 
