@@ -46,7 +46,7 @@ std::string describe_pegs(Score score) {
     return pegs_word(score / kBlackPeg, "black") + " " + pegs_word(score % kBlackPeg, "white");
 }
 
-std::string describe_difference(const AnswerDifference& difference) {
+std::string describe_difference(AnswerDifference difference) {
     return "Guess " + std::to_string(difference.guess) + " got " +
            describe_pegs(difference.recorded) + "; with this code it should have had " +
            describe_pegs(difference.with_code);
@@ -60,7 +60,8 @@ std::string describe_differences(const std::vector<AnswerDifference>& difference
     }
     std::string lines;
     for (const AnswerDifference& difference : differences) {
-        lines += (lines.empty() ? "" : "\n") + describe_difference(difference);
+        lines += lines.empty() ? "" : "\n";
+        lines += describe_difference(difference);
     }
     return lines;
 }
@@ -142,7 +143,8 @@ std::string record_game(const GameRecord& record) {
                        std::to_string(record.guess_limit) + " guesses\n";
     text += "Colours:";
     for (int k = 1; k <= record.colours; ++k) {
-        text += (k == 1 ? " " : ", ") + std::to_string(k) + " " + record.colour_names.at(k - 1);
+        text += k == 1 ? " " : ", ";
+        text += std::to_string(k) + " " + record.colour_names.at(k - 1);
     }
     text += "\n\n";
 
@@ -154,8 +156,10 @@ std::string record_game(const GameRecord& record) {
         std::string names;
         std::string numbers;
         for (int p = 0; p < length; ++p) {
-            names += (p == 0 ? "" : ", ") + record.colour_names.at(guess[p] - 1);
-            numbers += (p == 0 ? "" : " ") + std::to_string(guess[p]);
+            names += p == 0 ? "" : ", ";
+            names += record.colour_names.at(guess[p] - 1);
+            numbers += p == 0 ? "" : " ";
+            numbers += std::to_string(guess[p]);
         }
         text += "Guess " + std::to_string(n) + ": " + names + " (" + numbers + ")";
         if (n <= record.answered) {

@@ -26,7 +26,7 @@ std::vector<AnswerDifference> wrong_answers(const SearchInput& input, Code secre
 // "2 black 1 white"
 std::string describe_pegs(Score score);
 // "Guess 3 got 2 black 1 white; with this code it should have had 2 black 2 white"
-std::string describe_difference(const AnswerDifference& difference);
+std::string describe_difference(AnswerDifference difference);
 // One line per difference, or what it means that there is none.
 std::string describe_differences(const std::vector<AnswerDifference>& differences);
 

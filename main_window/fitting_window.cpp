@@ -23,7 +23,7 @@ constexpr int kPeg = 18;
 constexpr int kPegGap = 4;
 constexpr int kWindowGap = 8;
 
-QPixmap draw_code(const Code& code, const GameSetup& setup, bool numbers, const QPalette& palette) {
+QPixmap draw_code(Code code, const GameSetup& setup, bool numbers, const QPalette& palette) {
     const int length = setup.settings.code_length;
     QPixmap pixmap(length * (kPeg + kPegGap), kPeg);
     pixmap.fill(Qt::transparent);
@@ -47,7 +47,7 @@ QPixmap draw_code(const Code& code, const GameSetup& setup, bool numbers, const 
     return pixmap;
 }
 
-QString colour_names(const Code& code, const GameSetup& setup) {
+QString colour_names(Code code, const GameSetup& setup) {
     QStringList names;
     for (int p = 0; p < setup.settings.code_length; ++p) {
         names << layout::to_qstring(colour_name(colour_of(setup, code[p])));
