@@ -27,8 +27,9 @@ void GameFlow::apply_dimensions(int colours, int guesses, int length, const Sele
     trevolin::apply_dimensions(m_setup, colours, guesses, length, selection);
     const bool game_dropped = game_on_board();
     clear_records();
+    // An ended game's records go: so do what was said of its answers.
     if (game_dropped && m_view != nullptr) {
-        m_fitting_changed = true;
+        clear_analysis();
         offer_after_game();
     }
 }
@@ -38,6 +39,7 @@ void GameFlow::clear_records() {
     m_scores = {};
     m_saved_candidate = {};
     m_guess_count = 0;
+    m_revealed = {};
 }
 
 void GameFlow::clear_board() {
@@ -506,6 +508,7 @@ void GameFlow::offer_after_game() {
     m_view->set_enabled("mnu_secret", may_enter_secret());
     m_view->set_enabled("mnu_copy", game_on_board());
     show_guess_check();
+    mark_wrong_answers();
     if (m_fitting_changed) {
         m_fitting_changed = false;
         m_view->fitting_changed();
@@ -543,11 +546,10 @@ void GameFlow::reveal_secret(Code secret) {
     if (!may_enter_secret()) {
         return;
     }
+    m_revealed = secret;
     const std::vector<AnswerDifference> differences = secret_differences(secret);
     clear_conflict_marks();
-    for (const AnswerDifference& difference : differences) {
-        m_view->mark_conflict(difference.guess - 1, describe_difference(difference));
-    }
+    mark_wrong_answers();
     if (differences.empty()) {
         m_view->show_status(texts::kSecretAgrees);
         return;
@@ -563,6 +565,16 @@ void GameFlow::reveal_secret(Code secret) {
         if (difference.guess <= answered()) {
             correct_answer(difference.guess, difference.with_code);
         }
+    }
+}
+
+// What the known secret says outweighs a guess at which answers cannot all be right.
+void GameFlow::mark_wrong_answers() {
+    if (m_revealed[0] == 0) {
+        return;
+    }
+    for (const AnswerDifference& difference : secret_differences(m_revealed)) {
+        m_view->mark_conflict(difference.guess - 1, describe_difference(difference));
     }
 }
 

@@ -109,7 +109,8 @@ public:
     std::vector<AnswerDifference> secret_differences(Code secret) const;
     std::string describe_secret(Code secret) const;
     // Marks the answers that differ from the secret's and offers to correct them all, one
-    // correction per answer; an ended game keeps its record.
+    // correction per answer; an ended game keeps its record. The secret stays known until the
+    // game leaves the board: later answers and corrections are marked against it too.
     void reveal_secret(Code secret);
     // The guesses on the board with an answer: all of them once a game has ended.
     int recorded_answers() const;
@@ -158,6 +159,7 @@ private:
     void mark_conflicts();
     void offer_after_game();
     void show_guess_check();
+    void mark_wrong_answers();
     SearchInput search_input(int answers) const;
     void enable(std::string_view control) { m_view->set_enabled(control, true); }
     void disable(std::string_view control) { m_view->set_enabled(control, false); }
@@ -174,6 +176,7 @@ private:
     bool m_fewest_guesses = false;
     bool m_search_ran_dry = false;
     bool m_fitting_changed = false;  // the view is yet to hear of it
+    Code m_revealed{};               // the real secret, once the user has entered it
     // Which answers each code misfits, for the answers last recorded or corrected; a dry search
     // reads the conflict off it without another pass over the codes.
     std::vector<std::uint32_t> m_misfits;

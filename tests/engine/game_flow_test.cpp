@@ -707,6 +707,31 @@ TEST_F(AfterGameTest, CancelLeavesTheAnswersAsTheyAreAndTheMarksInPlace) {
     EXPECT_TRUE(marked_rows().empty());
 }
 
+// Once the real secret is known, every answer is held against it until the game leaves the
+// board.
+TEST_F(AfterGameTest, LaterCorrectionsAndAnswersAreMarkedAgainstTheKnownSecret) {
+    play({":BB..", "5566:BW.."});
+    view.answer_ok = false;
+    flow.reveal_secret(code_of("1356"));
+    ASSERT_EQ(marked_rows(), std::vector<int>{0});
+    // A correction to something else wrong keeps the mark, now saying so.
+    ASSERT_TRUE(flow.correct_answer(1, 2));
+    EXPECT_EQ(marked_rows(), std::vector<int>{0});
+    EXPECT_NE(view.conflicts[0].find("got 0 black 2 white"), std::string::npos);
+    ASSERT_TRUE(flow.correct_answer(1, 11));
+    EXPECT_TRUE(marked_rows().empty());
+    flow.confirm_composer("Player");
+    compose("1536");
+    flow.finish_player_guess();
+    answer("BBW.");
+    EXPECT_EQ(marked_rows(), std::vector<int>{2});
+    view.answer_ok = true;
+    flow.stop_game();
+    flow.new_game();
+    answer("BB..");
+    EXPECT_TRUE(marked_rows().empty());
+}
+
 TEST_F(AfterGameTest, AfterALossTheSecretShowsTheWrongAnswersButTheRecordStays) {
     configure(6, 3, 4);
     play({":....", "5566:B...", "1536:...."});

@@ -94,6 +94,7 @@ private slots:
     void after_a_loss_the_secret_marks_but_does_not_correct();
     void the_marks_go_with_stop_new_game_and_the_dimensions();
     void a_correction_from_the_secret_lets_a_dry_search_go_on();
+    void a_correction_by_hand_keeps_the_other_wrong_answers_marked();
     void the_real_dialog_takes_the_code_by_keys_and_mouse();
     void the_real_dialogs_cancel_changes_nothing();
     void the_list_follows_answers_corrections_and_new_games();
@@ -191,6 +192,11 @@ void AfterGameTest::after_a_loss_the_secret_marks_but_does_not_correct() {
     QCOMPARE(marked_rows(w), (QList<int>{0, 1, 2}));
     QCOMPARE(w.questions, 0);
     QCOMPARE(int(w.flow.scores()[1]), 0);
+    // The dimensions dialog's OK takes the lost game, and its marks, off the board.
+    w.trigger("mnu_dimensions");
+    w.dlg<QPushButton>("cmd_ok")->click();
+    QVERIFY(marked_rows(w).isEmpty());
+    QCOMPARE(w.main("lbl_result_0")->toolTip(), QString());
 }
 
 void AfterGameTest::the_marks_go_with_stop_new_game_and_the_dimensions() {
@@ -254,6 +260,22 @@ void AfterGameTest::a_correction_from_the_secret_lets_a_dry_search_go_on() {
     QCOMPARE(marked_rows(again), (QList<int>{0, 1}));
     again.click("cmd_new");
     QVERIFY(marked_rows(again).isEmpty());
+}
+
+void AfterGameTest::a_correction_by_hand_keeps_the_other_wrong_answers_marked() {
+    Windows w;
+    w.window.show();
+    play(w, {":BB..", "5566:BW..", "1536:BWWW"});
+    w.answer_ok = false;
+    w.secret = code("1356");
+    w.trigger("mnu_secret");
+    QCOMPARE(marked_rows(w), (QList<int>{0, 2}));
+    w.correction = CorrectedAnswer{3, 22};
+    QTest::mouseDClick(w.main("lbl_result_12"), Qt::LeftButton);
+    QCOMPARE(int(w.flow.scores()[3]), 22);
+    QCOMPARE(marked_rows(w), QList<int>{0});
+    QVERIFY(w.main("lbl_result_0")->toolTip().contains("should have had 1 black 1 white"));
+    QVERIFY(!w.main("lbl_result_12")->toolTip().contains("should have had"));
 }
 
 void AfterGameTest::the_real_dialog_takes_the_code_by_keys_and_mouse() {
