@@ -747,7 +747,8 @@ private slots:
 
 void RandomActionsTest::no_sequence_of_user_actions_breaks_an_invariant() {
     bool given = false;
-    const quint32 seed = qEnvironmentVariableIntValue("TREVOLIN_SEED", &given);
+    // Seeds take all 32 bits, past what an int holds.
+    const quint32 seed = qEnvironmentVariable("TREVOLIN_SEED").toUInt(&given);
     const quint32 used = given ? seed : QRandomGenerator::system()->generate();
     qInfo("seed %u (replay: TREVOLIN_SEED=%u)", used, used);
     Run run(used);
