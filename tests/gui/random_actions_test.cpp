@@ -606,19 +606,27 @@ private:
     void copy_the_game() {
         Windows& w = *m_windows;
         QGuiApplication::clipboard()->clear();
-        // The key works in the main window and in the list of fitting codes, whichever is
-        // active.
-        QWidget* active = QApplication::activeWindow();
-        if (pick(2) == 0 || active == nullptr ||
-            (active != &w.window && active != w.window.fitting_window())) {
+        // The key works in the main window and in the list of fitting codes.
+        QWidget* target = &w.window;
+        if (w.window.fitting_window() != nullptr && w.window.fitting_window()->isVisible() &&
+            pick(2) == 0) {
+            target = w.window.fitting_window();
+        }
+        // An open list takes the keys; a user closes it first.
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+        target->activateWindow();
+        if (pick(2) == 0 || !QTest::qWaitForWindowActive(target, 1000)) {
             m_last = QStringLiteral("mnu_copy");
             w.trigger("mnu_copy");
         } else {
-            m_last = QStringLiteral("Ctrl+Shift+C in ") + active->objectName();
-            QTest::keyClick(active, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+            m_last = QStringLiteral("Ctrl+Shift+C in ") + target->objectName();
+            QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         }
         if (QGuiApplication::clipboard()->text() != QString::fromStdString(w.flow.game_record())) {
-            QFAIL("the clipboard does not hold the game");
+            QFAIL(
+                qPrintable(QStringLiteral("the clipboard does not hold the game after ") + m_last));
         }
     }
 
