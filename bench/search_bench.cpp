@@ -204,10 +204,10 @@ void fewest_guesses_games() {
         for (int n = 0; n < kMaxGuesses && (n == 0 || scores[n] != winning_score(6)); ++n) {
             const SearchInput input{6, 8, n, &history, &scores};
             Clock::time_point start = Clock::now();
-            const SearchResult plain = plain::find_fewest_guesses(input);
+            const SearchResult plain = plain::weigh_for_fewest_guesses(input);
             plain_times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
             start = Clock::now();
-            const SearchResult engine = find_fewest_guesses(input);
+            const SearchResult engine = weigh_for_fewest_guesses(input);
             engine_times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
             agree = agree && plain.code == engine.code;
             history[n + 1] = engine.code;
@@ -224,8 +224,50 @@ void fewest_guesses_games() {
                     1000 * *std::max_element(times.begin(), times.end()));
     };
     report("plain forms", plain_times);
-    report("find_fewest_guesses", engine_times);
+    report("weigh_for_fewest_guesses", engine_times);
     std::printf("  %-34s %8.1fx the plain form\n", "", median(plain_times) / median(engine_times));
+}
+
+// Proposals for the fewest guesses where no table is stored, the weighing as it first was and as
+// it is, taking turns on every position of the same games; the games follow the weighing as it
+// is. Every proposal counts, from the second guess on.
+void weighing_proposals(int length, int colours, int games) {
+    std::vector<double> first_times;
+    std::vector<double> times;
+    long first_guesses = 0;
+    long guesses = 0;
+    for (int game = 0; game < games; ++game) {
+        Code secret{};
+        for (int p = 0; p < length; ++p) {
+            secret[p] = static_cast<std::uint8_t>((game * 5 + p * 3 + p * p) % colours + 1);
+        }
+        History history{};
+        Scores scores{};
+        history[1] = first_guess_for(length, colours);
+        scores[1] = score_guess(history[1], secret, length);
+        int n = 1;
+        for (; n < kMaxGuesses && scores[n] != winning_score(length); ++n) {
+            const SearchInput input{length, colours, n, &history, &scores};
+            Clock::time_point start = Clock::now();
+            g_sink = weigh_for_fewest_guesses(input, {false, false}).code[0];
+            first_times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+            start = Clock::now();
+            const SearchResult r = weigh_for_fewest_guesses(input);
+            times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+            history[n + 1] = r.code;
+            scores[n + 1] = score_guess(r.code, secret, length);
+        }
+        guesses += n;
+    }
+    std::printf("proposals for the fewest guesses, %d x %d, %d secrets (%zu proposals)\n", length,
+                colours, games, times.size());
+    const auto report = [](const char* name, const std::vector<double>& t) {
+        std::printf("  %-34s %9.1f ms median %9.1f ms worst\n", name, 1000 * median(t),
+                    1000 * *std::max_element(t.begin(), t.end()));
+    };
+    report("weighing, no look-ahead or cap", first_times);
+    report("weighing with look-ahead and cap", times);
+    (void)first_guesses;
 }
 
 }  // namespace
@@ -236,5 +278,7 @@ int main() {
     trevolin::heaviest_search();
     trevolin::whole_games();
     trevolin::fewest_guesses_games();
+    trevolin::weighing_proposals(6, 8, 12);
+    trevolin::weighing_proposals(5, 8, 12);
     return 0;
 }

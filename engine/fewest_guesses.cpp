@@ -3,10 +3,12 @@
 #include "fewest_guesses.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <random>
 
 #include "fitting_walk.h"
+#include "stored_strategies.h"
 
 namespace trevolin {
 
@@ -17,8 +19,21 @@ constexpr long kPairBudget = 12'000'000;
 // Remaining codes weighed when there are more: a spread this large ranks guesses as the whole
 // set does, to within a part or two.
 constexpr std::size_t kScoredSample = 1500;
+// Guesses weighed at most when few codes are left, the codes that fit among them: the pair
+// budget alone would weigh nearly the whole space, which takes longer than the weighing gains.
+constexpr std::size_t kGuessCap = 30000;
 
 constexpr int kAnswerSlots = 64;  // 8 x blacks + whites
+
+// The guesses ranked again by the cost of their parts, up to guess 4: beyond it few codes are
+// left and the parts differ little.
+constexpr std::size_t kLookedAhead = 24;
+constexpr int kLastLookedAhead = 3;  // answers before guess 4
+// A part this small is costed by trying its own codes as the next guess.
+constexpr std::size_t kExactPart = 30;
+// How many parts a guess makes on average deep in the game, for the cost of a large part: each
+// further guess divides the codes left by about this.
+constexpr double kBranching = 8.5;
 
 // The remaining codes, packed once, as the scoring loop reads them.
 struct PackedSet {
@@ -38,16 +53,29 @@ struct PackedSet {
 
 Split weigh(Code guess, const PackedSet& set, int length, bool fits) {
     const PackedCode g = pack(guess, length);
-    std::array<int, kAnswerSlots> sizes{};
-    const std::size_t n = set.positions.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    const auto slot = [&](std::size_t i) {
         const int blacks = length - detail::differing_positions(g.positions ^ set.positions[i]);
         const int common = detail::common_pegs(g.counts, set.counts[i]);
-        ++sizes[8 * blacks + (common - blacks)];
+        return 8 * blacks + (common - blacks);
+    };
+    // Four tallies, so that codes in a row with the same answer do not wait on each other's
+    // count.
+    std::array<std::array<int, kAnswerSlots>, 4> tallies{};
+    const std::size_t n = set.positions.size();
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        ++tallies[0][slot(i)];
+        ++tallies[1][slot(i + 1)];
+        ++tallies[2][slot(i + 2)];
+        ++tallies[3][slot(i + 3)];
+    }
+    for (; i < n; ++i) {
+        ++tallies[0][slot(i)];
     }
     Split split;
     split.fits = fits;
-    for (const int size : sizes) {
+    for (int a = 0; a < kAnswerSlots; ++a) {
+        const int size = tallies[0][a] + tallies[1][a] + tallies[2][a] + tallies[3][a];
         split.parts += size != 0 ? 1 : 0;
         split.largest = std::max(split.largest, size);
     }
@@ -87,7 +115,34 @@ public:
         return true;
     }
 
+    // Every code that is_first_of_its_kind, in ComputerMind's order, without walking the rest
+    // of the space.
+    std::vector<Code> firsts_of_their_kind(int length, int colours) const {
+        std::vector<Code> codes;
+        Code code{};
+        list_from(0, 0U, code, length, colours, codes);
+        return codes;
+    }
+
 private:
+    void list_from(int p, unsigned met, Code& code, int length, int colours,
+                   std::vector<Code>& codes) const {
+        if (p == length) {
+            codes.push_back(code);
+            return;
+        }
+        bool next_unused_taken = false;
+        for (int c = 1; c <= colours; ++c) {
+            const bool known = (m_used >> c & 1U) != 0 || (met >> c & 1U) != 0;
+            if (!known && next_unused_taken) {
+                continue;
+            }
+            code[p] = static_cast<std::uint8_t>(c);
+            list_from(p + 1, known ? met : met | 1U << c, code, length, colours, codes);
+            next_unused_taken = next_unused_taken || !known;
+        }
+    }
+
     unsigned m_used = 0;
 };
 
@@ -120,18 +175,19 @@ struct FirstGuess {
     const char* code;
 };
 
-// Written by engine/tools/first_guesses: best_first_guess for every size.
+// Written by engine/tools/first_guesses: best_first_guess for every size without a stored
+// strategy.
 constexpr FirstGuess kFirstGuesses[] = {
-    {3, 3, "112"},    {3, 4, "123"},    {3, 5, "123"},    {3, 6, "123"},    {3, 7, "123"},
-    {3, 8, "123"},    {4, 3, "1122"},   {4, 4, "1123"},   {4, 5, "1123"},   {4, 6, "1123"},
-    {4, 7, "1234"},   {4, 8, "1234"},   {5, 3, "11122"},  {5, 4, "11123"},  {5, 5, "11223"},
-    {5, 6, "11234"},  {5, 7, "11223"},  {5, 8, "11234"},  {6, 3, "111223"}, {6, 4, "111223"},
-    {6, 5, "112233"}, {6, 6, "111223"}, {6, 7, "112233"}, {6, 8, "112233"},
+    {4, 8, "1234"},   {5, 5, "11223"},  {5, 6, "11234"},  {5, 7, "11223"},  {5, 8, "11234"},
+    {6, 4, "111223"}, {6, 5, "112233"}, {6, 6, "111223"}, {6, 7, "112233"}, {6, 8, "112233"},
 };
 
 }  // namespace
 
 Code first_guess_for(int length, int colours) {
+    if (const StrategyTable* table = stored_strategy(length, colours)) {
+        return stored_first_guess(*table);
+    }
     for (const FirstGuess& entry : kFirstGuesses) {
         if (entry.length == length && entry.colours == colours) {
             Code code{};
@@ -154,12 +210,60 @@ bool better_split(Split a, Split b) {
     return a.largest < b.largest;
 }
 
-std::size_t choose_split(const std::vector<Split>& splits) {
+namespace {
+
+int allowed_largest(const std::vector<Split>& splits) {
     int fewest_largest = std::numeric_limits<int>::max();
     for (const Split& split : splits) {
         fewest_largest = std::min(fewest_largest, split.largest);
     }
-    const int allowed = fewest_largest + fewest_largest / 10 + 2;
+    return fewest_largest + fewest_largest / 10 + 2;
+}
+
+// Whether one of the codes tells all the others apart by their answers.
+bool splits_apart(const std::vector<Code>& codes, int length) {
+    for (const Code& guess : codes) {
+        std::uint64_t seen = 0;
+        bool apart = true;
+        for (std::size_t i = 0; i < codes.size() && apart; ++i) {
+            const std::uint64_t bit = 1ULL << score_guess(guess, codes[i], length);
+            apart = (seen & bit) == 0;
+            seen |= bit;
+        }
+        if (apart) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The guesses in total a small part takes when its next guess is the best of its own codes,
+// reckoning each part left after it at two guesses a code, less one where a code of it tells
+// the others apart.
+double cost_of_small_part(const std::vector<Code>& part, int length) {
+    const auto n = static_cast<double>(part.size());
+    if (part.size() <= 2) {
+        return part.size() == 1 ? 1 : 3;
+    }
+    double best = std::numeric_limits<double>::max();
+    for (const Code& guess : part) {
+        double cost = n;
+        for (const std::vector<Code>& p : parts_of(guess, part, length)) {
+            const auto size = static_cast<double>(p.size());
+            cost += p.size() == 1 ? 1 : 2 * size - (splits_apart(p, length) ? 1 : 0);
+        }
+        best = std::min(best, cost);
+        if (best == 2 * n - 1) {
+            break;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+std::size_t choose_split(const std::vector<Split>& splits) {
+    const int allowed = allowed_largest(splits);
     std::size_t best = splits.size();
     for (std::size_t i = 0; i < splits.size(); ++i) {
         if (splits[i].largest <= allowed &&
@@ -168,6 +272,69 @@ std::size_t choose_split(const std::vector<Split>& splits) {
         }
     }
     return best;
+}
+
+std::vector<std::size_t> best_splits(const std::vector<Split>& splits, std::size_t count) {
+    const int allowed = allowed_largest(splits);
+    std::vector<std::size_t> eligible;
+    for (std::size_t i = 0; i < splits.size(); ++i) {
+        if (splits[i].largest <= allowed) {
+            eligible.push_back(i);
+        }
+    }
+    std::stable_sort(eligible.begin(), eligible.end(), [&](std::size_t a, std::size_t b) {
+        return better_split(splits[a], splits[b]);
+    });
+    eligible.resize(std::min(eligible.size(), count));
+    return eligible;
+}
+
+double expected_cost(const std::vector<std::vector<Code>>& parts, int length) {
+    double cost = 0;
+    for (const std::vector<Code>& part : parts) {
+        const auto n = static_cast<double>(part.size());
+        cost += part.size() <= kExactPart ? cost_of_small_part(part, length)
+                                          : n * (1 + std::log(n) / std::log(kBranching));
+    }
+    return cost;
+}
+
+std::size_t choose_guess(const SearchInput& input, const WeighingPlan& plan, std::size_t remaining,
+                         const std::vector<Split>& splits, WeighingOptions options) {
+    std::size_t chosen = choose_split(splits);
+    // Where the codes weighed are a spread of those that fit, the costs of the parts would
+    // rank guesses by the spread's chance more than by their own.
+    if (!options.look_ahead || input.guess_count > kLastLookedAhead ||
+        plan.scored.size() != remaining) {
+        return chosen;
+    }
+    double least = std::numeric_limits<double>::max();
+    for (const std::size_t i : best_splits(splits, kLookedAhead)) {
+        const double cost =
+            expected_cost(parts_of(plan.guesses[i], plan.scored, input.length), input.length);
+        if (cost < least - 1e-9) {
+            least = cost;
+            chosen = i;
+        }
+    }
+    return chosen;
+}
+
+std::vector<std::vector<Code>> parts_of(Code guess, const std::vector<Code>& codes, int length) {
+    std::array<std::vector<Code>, kAnswerSlots> by_answer;
+    for (const Code& code : codes) {
+        const Score score = score_guess(guess, code, length);
+        if (score != winning_score(length)) {
+            by_answer[8 * (score / kBlackPeg) + score % kBlackPeg].push_back(code);
+        }
+    }
+    std::vector<std::vector<Code>> parts;
+    for (std::vector<Code>& part : by_answer) {
+        if (!part.empty()) {
+            parts.push_back(std::move(part));
+        }
+    }
+    return parts;
 }
 
 Split split_of(Code guess, const std::vector<Code>& remaining, int length, bool fits) {
@@ -199,7 +366,8 @@ Code best_first_guess(int length, int colours) {
     return shapes[choose_split(splits)];
 }
 
-WeighingPlan plan_weighing(const SearchInput& input, const std::vector<Code>& remaining) {
+WeighingPlan plan_weighing(const SearchInput& input, const std::vector<Code>& remaining,
+                           WeighingOptions options) {
     const int length = input.length;
     const int colours = input.colours;
     std::mt19937 generator(seed_of(input));
@@ -209,16 +377,22 @@ WeighingPlan plan_weighing(const SearchInput& input, const std::vector<Code>& re
     // Every code of the space, up to renaming unused colours; when there are too many to weigh,
     // a spread of them, half of it codes that fit.
     const Renamings renamings(input);
-    const Code first = first_code(length);
-    Code code = first;
-    do {
-        if (renamings.is_first_of_its_kind(code, length, colours)) {
-            plan.guesses.push_back(code);
-        }
-        advance_candidate(code, length, colours);
-    } while (code != first);
-    const auto budget =
-        static_cast<std::size_t>(kPairBudget / static_cast<long>(plan.scored.size()));
+    if (options.capped) {
+        plan.guesses = renamings.firsts_of_their_kind(length, colours);
+    } else {
+        const Code first = first_code(length);
+        Code code = first;
+        do {
+            if (renamings.is_first_of_its_kind(code, length, colours)) {
+                plan.guesses.push_back(code);
+            }
+            advance_candidate(code, length, colours);
+        } while (code != first);
+    }
+    auto budget = static_cast<std::size_t>(kPairBudget / static_cast<long>(plan.scored.size()));
+    if (options.capped) {
+        budget = std::min(budget, kGuessCap);
+    }
     if (plan.guesses.size() > budget) {
         std::vector<Code> fitting = spread(remaining, budget / 2, generator);
         std::vector<Code> others = spread(plan.guesses, budget - fitting.size(), generator);
@@ -235,11 +409,21 @@ SearchResult find_fewest_guesses(const SearchInput& input) {
     if (input.guess_count == 0) {
         return {true, first_guess_for(input.length, input.colours)};
     }
+    if (const std::optional<Code> stored = stored_guess(input)) {
+        return {true, *stored};
+    }
+    return weigh_for_fewest_guesses(input);
+}
+
+SearchResult weigh_for_fewest_guesses(const SearchInput& input, WeighingOptions options) {
+    if (input.guess_count == 0) {
+        return {true, first_guess_for(input.length, input.colours)};
+    }
     const std::vector<Code> remaining = FittingWalk(input).all();
     if (remaining.size() <= 2) {
         return {!remaining.empty(), remaining.empty() ? Code{} : remaining.front()};
     }
-    const WeighingPlan plan = plan_weighing(input, remaining);
+    const WeighingPlan plan = plan_weighing(input, remaining, options);
     const PackedSet scored(plan.scored, input.length);
     // Whether a guess fits: a binary search among the remaining codes, which are in order.
     std::vector<Split> splits;
@@ -248,7 +432,7 @@ SearchResult find_fewest_guesses(const SearchInput& input) {
         const bool fits = std::binary_search(remaining.begin(), remaining.end(), guess);
         splits.push_back(weigh(guess, scored, input.length, fits));
     }
-    return {true, plan.guesses[choose_split(splits)]};
+    return {true, plan.guesses[choose_guess(input, plan, remaining.size(), splits, options)]};
 }
 
 }  // namespace trevolin

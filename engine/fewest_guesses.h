@@ -34,6 +34,17 @@ bool better_split(Split a, Split b);
 // first.
 std::size_t choose_split(const std::vector<Split>& splits);
 
+// The indices of the best `count` splits by choose_split's rule, best first.
+std::vector<std::size_t> best_splits(const std::vector<Split>& splits, std::size_t count);
+
+// The codes `guess` does not find, by the answer they give it, in the order of the answers.
+std::vector<std::vector<Code>> parts_of(Code guess, const std::vector<Code>& codes, int length);
+
+// The guesses in total that these parts are likely to take to finish: a part of up to 30 codes
+// what the best of its own codes as the next guess leads to, a larger one n (1 + log n / log
+// 8.5), as if each further guess divided it by 8.5.
+double expected_cost(const std::vector<std::vector<Code>>& parts, int length);
+
 // The split of `guess` over `remaining`; `fits` says whether the guess is one of them.
 Split split_of(Code guess, const std::vector<Code>& remaining, int length, bool fits);
 
@@ -41,7 +52,8 @@ Split split_of(Code guess, const std::vector<Code>& remaining, int length, bool 
 // more than the names of their colours or the order of their positions: 1 1 2 2 3 ... shapes.
 Code best_first_guess(int length, int colours);
 
-// The stored first guess for a size, computed by best_first_guess (tools/first_guesses).
+// The first guess for a size: the stored strategy's where there is one (stored_strategies.h),
+// otherwise the one best_first_guess computes, as tools/first_guesses stored it.
 Code first_guess_for(int length, int colours);
 
 // What a proposal weighs: the guesses, in order, and the remaining codes they are weighed
@@ -52,10 +64,31 @@ struct WeighingPlan {
     std::vector<Code> guesses;
     std::vector<Code> scored;
 };
-WeighingPlan plan_weighing(const SearchInput& input, const std::vector<Code>& remaining);
 
-// The next guess for the answers so far, by choose_split over the plan's guesses; found is
-// false when no code fits the answers.
+// What the weighing does beyond choosing by the rule; both off, it weighs as it first did.
+struct WeighingOptions {
+    // At guesses 2 to 4, when it weighs against every code that fits, the best few guesses by
+    // the rule ranked again by what their parts are likely to cost.
+    bool look_ahead = true;
+    // The guesses listed without walking the whole space, and at most 30,000 of them, the codes
+    // that fit first.
+    bool capped = true;
+};
+
+WeighingPlan plan_weighing(const SearchInput& input, const std::vector<Code>& remaining,
+                           WeighingOptions options = {});
+
+// The index of the guess to propose among the plan's, given their splits and the number of codes
+// that fit: choose_split's, or with the look-ahead the least expected_cost of the best few.
+std::size_t choose_guess(const SearchInput& input, const WeighingPlan& plan, std::size_t remaining,
+                         const std::vector<Split>& splits, WeighingOptions options = {});
+
+// The next guess for the answers so far: the stored strategy's while play follows it, otherwise
+// weigh_for_fewest_guesses; found is false when no code fits the answers.
 SearchResult find_fewest_guesses(const SearchInput& input);
+
+// The next guess by choose_guess over the plan's guesses, as when play has left the stored
+// strategy or the size has none.
+SearchResult weigh_for_fewest_guesses(const SearchInput& input, WeighingOptions options = {});
 
 }  // namespace trevolin

@@ -145,12 +145,15 @@ TEST(FastForms, TheFittingWalkListsWhatThePlainScoringKeeps) {
     }
 }
 
-// Whole games played for the fewest guesses: every proposal is the one the plain forms choose,
-// where all codes are weighed (4 x 6) and where the remaining codes are sampled (5 x 6).
+// Whole games played by weighing for the fewest guesses: every proposal is the one the plain
+// forms choose, where all codes are weighed (4 x 6), where the remaining codes are sampled
+// (5 x 6), and where the guesses are sampled and capped too (6 x 8).
 TEST(FastForms, FewestGuessesEqualsThePlainForm) {
     std::mt19937 generator(23);
     for (const auto& [length, colours, games] :
-         std::vector<std::array<int, 3>>{{4, 6, 12}, {5, 6, testing::kSanitized ? 1 : 3}}) {
+         std::vector<std::array<int, 3>>{{4, 6, 12},
+                                         {5, 6, testing::kSanitized ? 1 : 3},
+                                         {6, 8, testing::kSanitized ? 0 : 2}}) {
         std::uniform_int_distribution<int> colour(1, colours);
         for (int game = 0; game < games; ++game) {
             Code secret{};
@@ -162,8 +165,8 @@ TEST(FastForms, FewestGuessesEqualsThePlainForm) {
             for (int n = 0; n < kMaxGuesses && (n == 0 || scores[n] != winning_score(length));
                  ++n) {
                 const SearchInput input{length, colours, n, &history, &scores};
-                const SearchResult fast = find_fewest_guesses(input);
-                const SearchResult plain = plain::find_fewest_guesses(input);
+                const SearchResult fast = weigh_for_fewest_guesses(input);
+                const SearchResult plain = plain::weigh_for_fewest_guesses(input);
                 ASSERT_EQ(fast.found, plain.found);
                 ASSERT_EQ(testing::digits_of(fast.code, length),
                           testing::digits_of(plain.code, length));

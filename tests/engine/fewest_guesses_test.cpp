@@ -4,12 +4,14 @@
 // guesses, and proposals checked against weighing every code of the space.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "code_strings.h"
 #include "fewest_guesses.h"
 #include "fitting_walk.h"
 #include "sanitized.h"
+#include "stored_strategies.h"
 
 namespace trevolin {
 namespace {
@@ -36,9 +38,13 @@ TEST(FewestGuesses, TheRulePicksMostPartsNearTheSmallestLargestPart) {
     }
 }
 
+// Sizes with a stored strategy start from its first guess (stored_strategies_test.cpp).
 TEST(FewestGuesses, TheFirstGuessTableIsWhatTheToolComputes) {
     for (int length = kMinDimension; length <= kMaxCodeLength; ++length) {
         for (int colours = kMinDimension; colours <= kMaxColours; ++colours) {
+            if (stored_strategy(length, colours) != nullptr) {
+                continue;
+            }
             EXPECT_EQ(testing::digits_of(first_guess_for(length, colours), length),
                       testing::digits_of(best_first_guess(length, colours), length))
                 << length << " positions, " << colours << " colours";
@@ -47,7 +53,7 @@ TEST(FewestGuesses, TheFirstGuessTableIsWhatTheToolComputes) {
 }
 
 // Every code of the space weighed against every remaining code, with no symmetry: where the
-// space is small enough for a proposal to do the same, it must choose exactly this.
+// space is small enough for the weighing to do the same, its rule must choose exactly this.
 Code weigh_everything(const SearchInput& input) {
     const std::vector<Code> remaining = FittingWalk(input).all();
     if (remaining.size() <= 2) {
@@ -62,7 +68,7 @@ Code weigh_everything(const SearchInput& input) {
     return codes[choose_split(splits)];
 }
 
-TEST(FewestGuesses, ProposalsAreWhatWeighingEveryCodeChooses) {
+TEST(FewestGuesses, TheWeighingIsWhatWeighingEveryCodeChooses) {
     std::mt19937 generator(31);
     int proposals = 0;
     int not_fitting = 0;
@@ -77,7 +83,7 @@ TEST(FewestGuesses, ProposalsAreWhatWeighingEveryCodeChooses) {
             Scores scores{};
             for (int n = 0; n == 0 || scores[n] != winning_score(length); ++n) {
                 const SearchInput input{length, colours, n, &history, &scores};
-                const SearchResult r = find_fewest_guesses(input);
+                const SearchResult r = weigh_for_fewest_guesses(input, {false, true});
                 ASSERT_TRUE(r.found);
                 if (n > 0) {
                     ASSERT_EQ(testing::digits_of(r.code, length),
@@ -96,6 +102,39 @@ TEST(FewestGuesses, ProposalsAreWhatWeighingEveryCodeChooses) {
     }
     EXPECT_GT(proposals, 60);
     EXPECT_GT(not_fitting, 0);  // the rule does reach outside the codes that fit
+}
+
+TEST(FewestGuesses, PartsCostWhatTheirBestCodeLeadsTo) {
+    using testing::code_of;
+    struct Case {
+        const char* what;
+        std::vector<std::vector<const char*>> parts;
+        double cost;
+    };
+    const std::vector<Case> cases{
+        {"one code", {{"1234"}}, 1},
+        {"two codes: one guess, or two", {{"1234", "1243"}}, 3},
+        // 1 1 2 2 tells 1 1 2 3 (3 blacks) from 1 1 3 3 (2 blacks) and 4 4 4 4 (nothing).
+        {"a code that tells the others apart", {{"1122", "1123", "1133", "4444"}}, 7},
+        // Each of the three gets the same answer from both others: any of them as the guess
+        // leaves the other two, which take three guesses more.
+        {"no code tells the others apart", {{"1112", "1121", "1211"}}, 6},
+        {"parts add up", {{"1234"}, {"1234", "1243"}}, 4},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::vector<Code>> parts;
+        for (const auto& part : c.parts) {
+            parts.emplace_back();
+            for (const char* code : part) {
+                parts.back().push_back(code_of(code));
+            }
+        }
+        EXPECT_DOUBLE_EQ(expected_cost(parts, 4), c.cost) << c.what;
+    }
+    // A part of more than 30 codes: as if each further guess divided it by 8.5.
+    const std::vector<Code> space = all_codes(4, 6);
+    const std::vector<Code> large(space.begin(), space.begin() + 85);
+    EXPECT_NEAR(expected_cost({large}, 4), 85 * (1 + std::log(85.0) / std::log(8.5)), 1e-9);
 }
 
 // On the largest board, with too many codes to weigh them all: every proposal is a code of

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -61,10 +62,11 @@ struct Tally {
 };
 
 // Plays one game with correct answers, from `first` or, when it is empty, from ComputerMind's
-// own first guess for the fewest guesses; false (with a message) when ComputerMind runs dry or
-// proposes a code that does not fit or lies outside the space.
+// own first guess for the fewest guesses, by the weighing with `options` when they are given;
+// false (with a message) when ComputerMind runs dry or proposes a code that does not fit or
+// lies outside the space.
 bool play(const Code& secret, const Code& first, int length, int colours, Tally& tally,
-          std::string& failure) {
+          std::string& failure, std::optional<WeighingOptions> options = std::nullopt) {
     const bool fewest = first[0] == 0;
     History history{};
     Scores scores{};
@@ -72,7 +74,9 @@ bool play(const Code& secret, const Code& first, int length, int colours, Tally&
     int n = 0;
     while (n == 0 || (scores[n] != winning_score(length) && n < kMaxGuesses)) {
         SearchResult r{true, first};
-        if (fewest) {
+        if (fewest && options && n > 0) {
+            r = weigh_for_fewest_guesses({length, colours, n, &history, &scores}, *options);
+        } else if (fewest) {
             r = find_fewest_guesses({length, colours, n, &history, &scores});
         } else if (n > 0) {
             r = find_next_guess({length, colours, n, &history, &scores}, saved);
@@ -124,17 +128,24 @@ using testing::kSanitized;
 
 class SweepBySize : public ::testing::TestWithParam<std::pair<int, int>> {};
 
+// Where no table is stored and the space is largest, the weighing with its look-ahead and cap
+// must take at least 0.5% fewer guesses than without them.
+bool compares_weighings(int length, int colours) {
+    return length >= 5 && colours == 8;
+}
+
 // Both modes on the same secrets, the default from random first guesses; the games are shared
 // out over the machine's cores, each secret with its own generator, so that the figures do not
 // depend on how many there are.
 TEST_P(SweepBySize, BothModesFindEverySecret) {
     const auto [length, colours] = GetParam();
+    const bool compared = compares_weighings(length, colours) && !kSanitized;
     std::vector<Code> secrets = secrets_for(length, colours);
     if (kSanitized && secrets.size() > 12) {
         secrets.resize(12);
     }
     const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
-    std::vector<Tally> first_fit(workers), fewest(workers);
+    std::vector<Tally> first_fit(workers), fewest(workers), plain_weighing(workers);
     std::vector<std::string> failures(workers);
     std::vector<std::thread> threads;
     for (unsigned w = 0; w < workers; ++w) {
@@ -145,17 +156,22 @@ TEST_P(SweepBySize, BothModesFindEverySecret) {
                 if (play(secrets[s], first, length, colours, first_fit[w], failures[w])) {
                     play(secrets[s], Code{}, length, colours, fewest[w], failures[w]);
                 }
+                if (compared && failures[w].empty()) {
+                    play(secrets[s], Code{}, length, colours, plain_weighing[w], failures[w],
+                         WeighingOptions{false, false});
+                }
             }
         });
     }
     for (std::thread& thread : threads) {
         thread.join();
     }
-    Tally plain, best;
+    Tally plain, best, weighed;
     for (unsigned w = 0; w < workers; ++w) {
         ASSERT_TRUE(failures[w].empty()) << failures[w];
         plain.add(first_fit[w]);
         best.add(fewest[w]);
+        weighed.add(plain_weighing[w]);
     }
     std::printf("| %d | %d | %d | %.1f%% | %.1f%% | %.2f | %d | %.1f%% | %.1f%% | %.2f | %d |\n",
                 length, colours, plain.games, plain.share(plain.within_6),
@@ -172,7 +188,14 @@ TEST_P(SweepBySize, BothModesFindEverySecret) {
     EXPECT_EQ(best.within_8, best.games);
     if (length == 4 && colours == 6) {
         EXPECT_LE(best.worst, 5);
-        EXPECT_LE(best.average(), 4.40);
+        EXPECT_EQ(best.guesses_solved, 5626);
+    }
+    if (compared) {
+        std::printf("| %d | %d | weighing without look-ahead or cap: %ld guesses, with: %ld |\n",
+                    length, colours, weighed.guesses_solved, best.guesses_solved);
+        EXPECT_EQ(weighed.within_8, weighed.games);
+        EXPECT_LE(static_cast<double>(best.guesses_solved),
+                  0.995 * static_cast<double>(weighed.guesses_solved));
     }
 }
 

@@ -28,7 +28,9 @@ inline std::vector<Code> fitting_codes(const SearchInput& input) {
     return fitting;
 }
 
-inline SearchResult find_fewest_guesses(const SearchInput& input) {
+// The weighing's plain form; the stored strategies are a table lookup with no plain form here.
+inline SearchResult weigh_for_fewest_guesses(const SearchInput& input,
+                                             WeighingOptions options = {}) {
     if (input.guess_count == 0) {
         return {true, first_guess_for(input.length, input.colours)};
     }
@@ -36,7 +38,7 @@ inline SearchResult find_fewest_guesses(const SearchInput& input) {
     if (remaining.size() <= 2) {
         return {!remaining.empty(), remaining.empty() ? Code{} : remaining.front()};
     }
-    const WeighingPlan plan = plan_weighing(input, remaining);
+    const WeighingPlan plan = plan_weighing(input, remaining, options);
     std::vector<Split> splits;
     for (const Code& guess : plan.guesses) {
         std::array<int, 100> sizes{};
@@ -51,7 +53,7 @@ inline SearchResult find_fewest_guesses(const SearchInput& input) {
         }
         splits.push_back(split);
     }
-    return {true, plan.guesses[choose_split(splits)]};
+    return {true, plan.guesses[choose_guess(input, plan, remaining.size(), splits, options)]};
 }
 
 }  // namespace trevolin::plain
