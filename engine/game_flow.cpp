@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis.h"
+#include "colour_names.h"
 #include "fewest_guesses.h"
 #include "texts.h"
 
@@ -26,7 +27,13 @@ void GameFlow::apply_dimensions(const DimensionsChoice& choice) {
     m_setup.palette = choice.palette;
     trevolin::apply_dimensions(m_setup, choice.colours, choice.guesses, choice.code_length,
                                choice.selection);
+    const bool game_dropped = game_on_board();
     clear_records();
+    // An ended game's records go: so do what was said of its answers.
+    if (game_dropped && m_view != nullptr) {
+        clear_analysis();
+        offer_after_game();
+    }
 }
 
 void GameFlow::change_dimensions(const DimensionsChoice& choice) {
@@ -43,6 +50,7 @@ void GameFlow::clear_records() {
     m_scores = {};
     m_saved_candidate = {};
     m_guess_count = 0;
+    m_revealed = {};
 }
 
 void GameFlow::clear_board() {
@@ -155,6 +163,8 @@ void GameFlow::declare_won(int row) {
         m_view->paint_cell(CellArray::Code, p,
                            m_view->cell_colour(CellArray::Guess, kRowPitch * row + p));
     }
+    // The winning guess is the secret; one entered before that disagrees with it gives way.
+    m_revealed = {};
     mark_answers_against_win(row);
 }
 
@@ -386,6 +396,7 @@ bool GameFlow::drop_peg(CellArray array, int index, ColourValue colour) {
         enable(Control::cmd_finished);
         m_view->show_status(texts::kGuessDone);
     }
+    show_guess_check();
     return true;
 }
 
@@ -403,14 +414,16 @@ bool GameFlow::step_peg(CellArray array, int index, int step) {
         const ColourValue next = kCycle[(at + 3 + (step < 0 ? -1 : 1)) % 3];
         return next == kEmptyColour ? take_back_peg(array, index) : drop_peg(array, index, next);
     }
-    const int colours = m_setup.settings.colour_count;
-    int k = number_of(m_setup, now).value_or(0);
-    if (k == 0) {
-        k = step < 0 ? colours : 1;
-    } else {
-        k = (k - 1 + colours + (step < 0 ? -1 : 1)) % colours + 1;
-    }
+    const int k =
+        step_colour(number_of(m_setup, now).value_or(0), step, m_setup.settings.colour_count);
     return drop_peg(array, index, colour_of(m_setup, k));
+}
+
+int step_colour(int k, int step, int colours) {
+    if (k == 0) {
+        return step < 0 ? colours : 1;
+    }
+    return (k - 1 + colours + (step < 0 ? -1 : 1)) % colours + 1;
 }
 
 bool GameFlow::take_back_peg(CellArray array, int index) {
@@ -424,6 +437,7 @@ bool GameFlow::take_back_peg(CellArray array, int index) {
         disable(Control::cmd_finished);
         m_view->show_status(texts::kComposeGuess);
     }
+    show_guess_check();
     return true;
 }
 
@@ -470,6 +484,7 @@ bool GameFlow::correct_answer(int n, Score score) {
 // Correcting is offered while a game runs and has an answer recorded.
 void GameFlow::offer_corrections() {
     m_view->set_enabled(Control::mnu_correct, answered() > 0);
+    offer_after_game();
 }
 
 // An answer corrected to all black means the game was won with that guess: the real game ended
@@ -532,6 +547,7 @@ void GameFlow::answers_changed(int answers) {
         m_view->describe_answer(r, r < answers ? describe_count(counts[r]) : std::string());
     }
     m_view->show_count(describe_remaining(count_fitting(m_misfits, 0)));
+    m_fitting_changed = true;
 }
 
 void GameFlow::clear_conflict_marks() {
@@ -546,6 +562,7 @@ void GameFlow::clear_analysis() {
     }
     clear_conflict_marks();
     m_view->show_count({});
+    m_fitting_changed = true;
 }
 
 // The search that found nothing ran on the answers last recorded, which m_misfits describes.
@@ -557,6 +574,123 @@ void GameFlow::mark_conflicts() {
             m_view->mark_conflict(n - 1, why);
         }
     }
+}
+
+// After the game: the revealed secret, the codes that fit, the guess being composed and the
+// record of the game.
+
+// Every operation ends here, so the view hears of new fitting codes once the state is settled.
+void GameFlow::offer_after_game() {
+    m_view->set_enabled(Control::mnu_secret, may_enter_secret());
+    m_view->set_enabled(Control::mnu_copy, game_on_board());
+    show_guess_check();
+    mark_wrong_answers();
+    if (m_fitting_changed) {
+        m_fitting_changed = false;
+        m_view->fitting_changed();
+    }
+}
+
+int GameFlow::recorded_answers() const {
+    return m_state == GameState::Idle ? m_guess_count : answered();
+}
+
+GameEnd GameFlow::game_end() const {
+    if (m_guess_count == 0) {
+        return GameEnd::InPlay;
+    }
+    if (m_state == GameState::Idle) {
+        // Only a win or a loss leaves guesses on the board of an idle game.
+        return m_scores[m_guess_count] == winning_score(length()) ? GameEnd::Won : GameEnd::Lost;
+    }
+    return m_search_ran_dry ? GameEnd::NoCodeFits : GameEnd::InPlay;
+}
+
+bool GameFlow::may_enter_secret() const {
+    return answered() > 0 || game_end() == GameEnd::Lost;
+}
+
+std::vector<AnswerDifference> GameFlow::secret_differences(Code secret) const {
+    return wrong_answers(search_input(recorded_answers()), secret);
+}
+
+std::string GameFlow::describe_secret(Code secret) const {
+    return describe_differences(secret_differences(secret));
+}
+
+void GameFlow::reveal_secret(Code secret) {
+    if (!may_enter_secret()) {
+        return;
+    }
+    m_revealed = secret;
+    const std::vector<AnswerDifference> differences = secret_differences(secret);
+    clear_conflict_marks();
+    mark_wrong_answers();
+    if (differences.empty()) {
+        m_view->show_status(texts::kSecretAgrees);
+        return;
+    }
+    m_view->show_status(texts::kSecretDiffers);
+    // A lost game is over: there is no next guess for corrected answers to lead to.
+    if (differences.back().guess > answered() ||
+        !m_view->ask_ok_cancel(texts::kCorrectToSecret, texts::kTitle)) {
+        return;
+    }
+    for (const AnswerDifference& difference : differences) {
+        // A correction to all black ends the game with that guess and takes the later ones.
+        if (difference.guess <= answered()) {
+            correct_answer(difference.guess, difference.with_code);
+        }
+    }
+}
+
+// What the known secret says outweighs a guess at which answers cannot all be right.
+void GameFlow::mark_wrong_answers() {
+    if (m_revealed[0] == 0) {
+        return;
+    }
+    for (const AnswerDifference& difference : secret_differences(m_revealed)) {
+        m_view->mark_conflict(difference.guess - 1, describe_difference(difference));
+    }
+}
+
+FittingList GameFlow::fitting_list() const {
+    return game_on_board() ? fitting_codes(search_input(recorded_answers())) : FittingList{};
+}
+
+GuessCheck GameFlow::check_composed_guess() const {
+    Code guess{};
+    for (int p = 0; p < length(); ++p) {
+        const ColourValue colour =
+            m_view->cell_colour(CellArray::Guess, kRowPitch * m_guess_count + p);
+        guess[p] = static_cast<std::uint8_t>(number_of(m_setup, colour).value_or(0));
+    }
+    return check_guess(search_input(answered()), guess);
+}
+
+void GameFlow::show_guess_check() {
+    if (m_state != GameState::PlayerComposing) {
+        m_view->show_guess_check({}, {});
+        return;
+    }
+    const GuessCheck check = check_composed_guess();
+    m_view->show_guess_check(describe_check(check), describe_check_briefly(check));
+}
+
+std::string GameFlow::game_record() const {
+    GameRecord record{length(),
+                      m_setup.settings.colour_count,
+                      m_setup.settings.guess_limit,
+                      {},
+                      m_guess_count,
+                      recorded_answers(),
+                      &m_history,
+                      &m_scores,
+                      game_end()};
+    for (int k = 1; k <= record.colours; ++k) {
+        record.colour_names.push_back(colour_name(colour_of(m_setup, k)));
+    }
+    return record_game(record);
 }
 
 }  // namespace trevolin

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "after_game.h"
 #include "computermind.h"
 #include "controls.h"
 #include "settings.h"
@@ -52,7 +53,15 @@ public:
     virtual void mark_conflict(int row, std::string_view text) = 0;
     // The count of codes that still fit, for the count panel; "" when no game runs.
     virtual void show_count(std::string_view text) = 0;
+    // The codes that fit may have changed: after every answer, correction, new game and stop.
+    virtual void fitting_changed() = 0;
+    // How the guess being composed stands, in full and briefly; "" when no guess is composed.
+    virtual void show_guess_check(std::string_view text, std::string_view brief) = 0;
 };
+
+// One keyboard step from colour k (0 for none) through colours 1..colours in number order,
+// wrapping around; from none to the first (step +1) or the last (step -1).
+int step_colour(int k, int step, int colours);
 
 using FirstGuessSource = std::function<Code(int length, int colours)>;
 
@@ -103,6 +112,28 @@ public:
     // again from 1 1 ... 1. False, with no effect, when n or the score is out of range.
     bool correct_answer(int n, Score score);
 
+    // After the game, or whenever the real secret is known: the answers it would have given
+    // differently. Open while a game has an answer recorded and after a loss.
+    bool may_enter_secret() const;
+    std::vector<AnswerDifference> secret_differences(Code secret) const;
+    // The real secret the user entered for the game on the board; zeros when none was, or once
+    // the game was won, since the win says what the secret was.
+    const Code& revealed_secret() const { return m_revealed; }
+    std::string describe_secret(Code secret) const;
+    // Marks the answers that differ from the secret's and offers to correct them all, one
+    // correction per answer; an ended game keeps its record. The secret stays known until the
+    // game leaves the board: later answers and corrections are marked against it too.
+    void reveal_secret(Code secret);
+    // The guesses on the board with an answer: all of them once a game has ended.
+    int recorded_answers() const;
+    bool game_on_board() const { return m_guess_count > 0; }
+    FittingList fitting_list() const;
+    // The row being composed against the codes that fit; empty positions hold 0.
+    GuessCheck check_composed_guess() const;
+    GameEnd game_end() const;
+    // The game so far as plain text.
+    std::string game_record() const;
+
     bool accepts_drop(CellArray array, int index) const;
     // Paints an accepted drop and says what to do next; returns whether it was accepted.
     bool drop_peg(CellArray array, int index, ColourValue colour);
@@ -147,6 +178,9 @@ private:
     void clear_analysis();
     void offer_corrections();
     void mark_conflicts();
+    void offer_after_game();
+    void show_guess_check();
+    void mark_wrong_answers();
     SearchInput search_input(int answers) const;
     void enable(Control control) { m_view->set_enabled(control, true); }
     void disable(Control control) { m_view->set_enabled(control, false); }
@@ -165,6 +199,8 @@ private:
     // The delayed text this flow armed last, so that one the game has moved past can be
     // cancelled; empty once cancelled.
     std::string_view m_pending;
+    bool m_fitting_changed = false;  // the view is yet to hear of it
+    Code m_revealed{};               // the real secret, once the user has entered it
     // Which answers each code misfits, for the answers last recorded or corrected; a dry search
     // reads the conflict off it without another pass over the codes.
     std::vector<std::uint32_t> m_misfits;

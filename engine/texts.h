@@ -46,6 +46,13 @@ constexpr std::string_view kLearningGuess =
 constexpr std::string_view kAnswerCorrected =
     "The answer is corrected; ComputerMind takes it into account from now on";
 
+constexpr std::string_view kSecretAgrees = "Every answer agrees with this code";
+constexpr std::string_view kSecretDiffers =
+    "The marked answers differ from what this code gives them";
+constexpr std::string_view kGameCopied = "The game is copied; paste it wherever you like";
+constexpr std::string_view kCorrectToSecret =
+    "Correct every marked answer to what this code gives it?";
+
 constexpr std::string_view kTitle = "Trevolin";
 constexpr std::string_view kComputer = "Computer";
 constexpr std::string_view kPlayer = "Player";

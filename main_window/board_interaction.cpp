@@ -74,6 +74,7 @@ void Form1::connect_commands() {
                                     new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
     });
 
+    connect_after_game();
     m_status_timer.setSingleShot(true);
     connect(&m_status_timer, &QTimer::timeout, this, &Form1::show_pending_status);
 }

@@ -101,6 +101,7 @@ void Form1::build_menu() {
     add(game, "mnu_new", "New game");
     add(game, "mnu_stop", "Stop the current game")->setEnabled(false);
     add(game, "mnu_correct", "Correct an answer...")->setEnabled(false);
+    build_after_game_menu(game);
     m_show_count = add(game, "mnu_count", "Show how many codes fit");
     m_show_count->setCheckable(true);
     m_show_numbers = add(game, "mnu_numbers", "Show colour numbers");
@@ -292,8 +293,10 @@ void Form1::build_conflict_marks() {
 // The count panel, when it is on, takes the right-hand part of the status bar.
 void Form1::fit_status_panels() {
     constexpr int kCountWidth = 1500;
+    constexpr int kGuessCheckWidth = 2700;  // "Fits: at most 1296, 210.3 on average"
     QWidget* bar = m_status_panel->parentWidget();
-    const int count_width = m_show_count->isChecked() ? twips::to_pixels(kCountWidth) : 0;
+    const int width = m_guess_check.isEmpty() ? kCountWidth : kGuessCheckWidth;
+    const int count_width = m_show_count->isChecked() ? twips::to_pixels(width) : 0;
     m_status_panel->setGeometry(0, 0, bar->width() - count_width, bar->height());
     m_count_panel->setGeometry(bar->width() - count_width, 0, count_width, bar->height());
     m_count_panel->setVisible(m_show_count->isChecked());

@@ -14,8 +14,10 @@
 #include "answer_dialog.h"
 #include "colour_panel.h"
 #include "dimensions_dialog.h"
+#include "fitting_window.h"
 #include "game_flow.h"
 #include "help_viewer.h"
+#include "secret_dialog.h"
 #include "status_panel.h"
 
 class QComboBox;
@@ -68,6 +70,13 @@ public:
     // Opens the correction of an answer, starting at guess n.
     void correct_answer(int n);
 
+    // after_game.cpp: the real secret, the codes that fit, the guess check and the copy.
+    // The question for the real secret code; tests hand in their own.
+    void set_secret_asker(SecretAsker ask) { m_ask_secret = std::move(ask); }
+    FittingWindow* fitting_window() const { return m_fitting; }
+    void fitting_changed() override;
+    void show_guess_check(std::string_view text, std::string_view brief) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -98,6 +107,13 @@ private:
     void mark_cell(CellArray array, int index);
     void mark_cells();
     void set_guess_key_actions();
+
+    // after_game.cpp
+    void build_after_game_menu(QMenu* game);
+    void connect_after_game();
+    void enter_secret();
+    void copy_game();
+    void show_fitting(bool on);
 
     // board_interaction.cpp
     void connect_commands();
@@ -150,6 +166,12 @@ private:
     std::array<ColourPanel*, kMaxColours> m_pegs{};
     std::array<QObject*, kControlNames.size()> m_controls{};
     QHash<const QObject*, std::pair<CellArray, int>> m_drop_targets;
+
+    SecretAsker m_ask_secret = ask_with_secret_dialog;
+    FittingWindow* m_fitting = nullptr;
+    QAction* m_show_fitting = nullptr;
+    QString m_count_text;   // the count panel's count, while a guess check takes its place
+    QString m_guess_check;  // in brief, for the count panel; "" while no guess is composed
 
     QTimer m_status_timer;  // the one delayed status message of the whole program
     QString m_pending_status;

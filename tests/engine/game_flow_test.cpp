@@ -97,7 +97,9 @@ TEST_F(GameFlowTest, NewGameClearsTheBoardAndShowsTheFirstGuessInRowZero) {
                                             "enable mnu_stop",
                                             "disable cmd_new",
                                             "disable mnu_new",
-                                            "disable mnu_correct"};
+                                            "disable mnu_correct",
+                                            "disable mnu_secret",
+                                            "enable mnu_copy"};
     EXPECT_EQ(view.log, expected);
     EXPECT_EQ(accepting(CellArray::Result), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_TRUE(accepting(CellArray::Guess).empty());
@@ -129,7 +131,9 @@ TEST_F(GameFlowTest, AnAnswerShortOfAWinAsksWhoComposes) {
                                             "enable lbl_next",
                                             "enable Combo1",
                                             "enable cmd_ok",
-                                            "enable mnu_correct"};
+                                            "enable mnu_correct",
+                                            "enable mnu_secret",
+                                            "enable mnu_copy"};
     EXPECT_EQ(view.log, expected);
     EXPECT_TRUE(accepting(CellArray::Result).empty());
 
@@ -315,7 +319,8 @@ TEST_F(DrySearchTest, NewDimensionsEndTheGameADrySearchLeftOpen) {
     EXPECT_FALSE(view.logged("ask Trevolin: " + std::string(texts::kAbandonQuestion)));
 }
 
-// After a game has ended they clear the board and take the palette, and switch no control.
+// After a game has ended they clear the board and take the palette, and switch no control of
+// the turns; the commands on the game just played go with it.
 TEST_F(GameFlowTest, NewDimensionsAfterAGameClearTheBoardAndTakeThePalette) {
     flow.new_game();
     answer("BBBB");
@@ -331,9 +336,14 @@ TEST_F(GameFlowTest, NewDimensionsAfterAGameClearTheBoardAndTakeThePalette) {
     EXPECT_EQ(setup.palette[1], 0x00123456U);
     EXPECT_EQ(colour_of(setup, 1), 0x00123456U);
     for (const std::string& entry : view.log) {
+        if (entry.ends_with(" mnu_secret") || entry.ends_with(" mnu_copy")) {
+            continue;
+        }
         EXPECT_NE(entry.rfind("enable ", 0), 0U) << entry;
         EXPECT_NE(entry.rfind("disable ", 0), 0U) << entry;
     }
+    EXPECT_FALSE(view.is_enabled("mnu_secret"));
+    EXPECT_FALSE(view.is_enabled("mnu_copy"));
     EXPECT_EQ(flow.guess_count(), 0);
 }
 
@@ -931,6 +941,250 @@ TEST_F(CorrectionTest, ACorrectionAfterSearchesUnderTheWrongAnswerIsTakenIntoAcc
                 << "answer " << n;
         }
     }
+}
+
+// After the game: the revealed secret, the codes that fit, the guess being composed and the
+// record of the game.
+class AfterGameTest : public GameFlowTest {
+protected:
+    // The first guess answered with `clues`, then each further guess composed by the player
+    // and answered: "5566:BW.." and so on.
+    void play(const std::vector<std::string>& moves) {
+        flow.new_game();
+        for (const std::string& move : moves) {
+            const std::size_t colon = move.find(':');
+            if (colon != 0) {
+                flow.confirm_composer("Player");
+                compose(move.substr(0, colon).c_str());
+                flow.finish_player_guess();
+            }
+            answer(move.substr(colon + 1));
+        }
+    }
+    std::vector<int> marked_rows() const {
+        std::vector<int> rows;
+        for (const auto& [row, text] : view.conflicts) {
+            if (!text.empty()) {
+                rows.push_back(row);
+            }
+        }
+        return rows;
+    }
+};
+
+struct SecretCase {
+    const char* name;
+    std::vector<std::string> moves;  // the first guess is 1234
+    const char* secret;
+    std::vector<int> marked;     // board rows
+    std::vector<int> corrected;  // the scores after the corrections, guess by guess
+};
+
+class RevealedSecretTest : public AfterGameTest,
+                           public ::testing::WithParamInterface<SecretCase> {};
+
+TEST_P(RevealedSecretTest, WrongAnswersAreMarkedAndCorrectedAllAtOnce) {
+    const SecretCase& c = GetParam();
+    const std::string question =
+        std::string("ask Trevolin: ") + std::string(texts::kCorrectToSecret);
+    play(c.moves);
+    ASSERT_TRUE(flow.may_enter_secret());
+    // Declined first: the marks stay and say what is wrong.
+    view.answer_ok = false;
+    view.log.clear();
+    flow.reveal_secret(code_of(c.secret));
+    EXPECT_EQ(marked_rows(), c.marked);
+    for (int row : c.marked) {
+        EXPECT_TRUE(view.conflicts[row].starts_with("Guess " + std::to_string(row + 1) + " got"))
+            << view.conflicts[row];
+    }
+    EXPECT_EQ(view.logged(question), !c.marked.empty());
+
+    view.answer_ok = true;
+    flow.reveal_secret(code_of(c.secret));
+    std::vector<int> scores;
+    for (int n = 1; n <= flow.guess_count(); ++n) {
+        scores.push_back(flow.scores()[n]);
+    }
+    EXPECT_EQ(scores, c.corrected);
+    EXPECT_TRUE(flow.secret_differences(code_of(c.secret)).empty());
+    // Corrected answers are no longer wrong.
+    EXPECT_TRUE(marked_rows().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, RevealedSecretTest,
+    ::testing::Values(
+        SecretCase{"none", {":BW..", "5566:BW.."}, "1356", {}, {11, 11}},
+        SecretCase{"one", {":BW..", "5566:BB.."}, "1356", {1}, {11, 11}},
+        SecretCase{"two", {":BB..", "5566:BW..", "1536:BWWW"}, "1356", {0, 2}, {11, 11, 22}},
+        // Guess 2 was the secret: the game ends as won there.
+        SecretCase{"won", {":....", "5566:BBB.", "1536:W..."}, "5566", {1, 2}, {0, 40}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AfterGameTest, CancelLeavesTheAnswersAsTheyAreAndTheMarksInPlace) {
+    play({":BB..", "5566:BW.."});
+    view.answer_ok = false;
+    flow.reveal_secret(code_of("1356"));
+    EXPECT_EQ(flow.scores()[1], 20);
+    EXPECT_EQ(flow.state(), GameState::ChoosingComposer);
+    EXPECT_EQ(marked_rows(), std::vector<int>{0});
+    EXPECT_EQ(view.conflicts[0],
+              "Guess 1 got 2 black 0 white; with this code it should have had 1 black 1 white");
+    EXPECT_EQ(view.status, texts::kSecretDiffers);
+    view.answer_ok = true;
+    flow.stop_game();
+    EXPECT_TRUE(marked_rows().empty());
+}
+
+// Once the real secret is known, every answer is held against it until the game leaves the
+// board.
+TEST_F(AfterGameTest, LaterCorrectionsAndAnswersAreMarkedAgainstTheKnownSecret) {
+    play({":BB..", "5566:BW.."});
+    view.answer_ok = false;
+    flow.reveal_secret(code_of("1356"));
+    ASSERT_EQ(marked_rows(), std::vector<int>{0});
+    // A correction to something else wrong keeps the mark, now saying so.
+    ASSERT_TRUE(flow.correct_answer(1, 2));
+    EXPECT_EQ(marked_rows(), std::vector<int>{0});
+    EXPECT_NE(view.conflicts[0].find("got 0 black 2 white"), std::string::npos);
+    ASSERT_TRUE(flow.correct_answer(1, 11));
+    EXPECT_TRUE(marked_rows().empty());
+    flow.confirm_composer("Player");
+    compose("1536");
+    flow.finish_player_guess();
+    answer("BBW.");
+    EXPECT_EQ(marked_rows(), std::vector<int>{2});
+    view.answer_ok = true;
+    flow.stop_game();
+    flow.new_game();
+    answer("BB..");
+    EXPECT_TRUE(marked_rows().empty());
+}
+
+TEST_F(AfterGameTest, AfterALossTheSecretShowsTheWrongAnswersButTheRecordStays) {
+    configure(6, 3, 4);
+    play({":....", "5566:B...", "1536:...."});
+    ASSERT_EQ(flow.game_end(), GameEnd::Lost);
+    EXPECT_TRUE(view.is_enabled("mnu_secret"));
+    view.log.clear();
+    flow.reveal_secret(code_of("1356"));
+    EXPECT_EQ(marked_rows(), (std::vector<int>{0, 1, 2}));
+    EXPECT_FALSE(view.logged(std::string("ask Trevolin: ") + std::string(texts::kCorrectToSecret)));
+    EXPECT_EQ(flow.scores()[1], 0);
+}
+
+TEST_F(AfterGameTest, AnAgreeingSecretSaysSo) {
+    play({":BW..", "5566:BW.."});
+    flow.reveal_secret(code_of("1356"));
+    EXPECT_EQ(view.status, texts::kSecretAgrees);
+    EXPECT_TRUE(flow.describe_secret(code_of("1356")).starts_with(texts::kSecretAgrees));
+    EXPECT_EQ(flow.describe_secret(code_of("1366")),
+              "Guess 2 got 1 black 1 white; with this code it should have had 2 black 0 white");
+}
+
+TEST_F(AfterGameTest, ACorrectionFromTheSecretLetsADrySearchGoOn) {
+    play({":B...", "1234:...."});
+    view.combo = "Computer";
+    flow.confirm_composer("Computer");
+    ASSERT_EQ(flow.game_end(), GameEnd::NoCodeFits);
+    flow.reveal_secret(code_of("1562"));
+    EXPECT_EQ(flow.scores()[1], 11);
+    EXPECT_EQ(flow.scores()[2], 11);
+    EXPECT_EQ(flow.game_end(), GameEnd::InPlay);
+    EXPECT_TRUE(view.is_enabled("cmd_ok"));
+    flow.confirm_composer("Computer");
+    EXPECT_EQ(flow.state(), GameState::AwaitingClues);
+    EXPECT_EQ(flow.guess_count(), 3);
+}
+
+TEST_F(AfterGameTest, TheCommandsAreOfferedWhereTheyMeanSomething) {
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool secret;
+        bool copy;
+    };
+    const std::vector<Step> steps{
+        {"start", [] {}, false, false},
+        {"new game", [this] { flow.new_game(); }, false, true},
+        {"answer", [this] { answer("B..."); }, true, true},
+        {"stop", [this] { flow.stop_game(); }, false, false},
+        {"win", [this] { play({":BBBB"}); }, false, true},
+        {"new game", [this] { flow.new_game(); }, false, true},
+        {"dimensions", [this] { configure(6, 3, 4); }, false, false},
+        {"loss",
+         [this] {
+             play({":....", "5566:....", "1111:...."});
+         },
+         true, true},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(view.is_enabled("mnu_secret"), step.secret) << step.what;
+        EXPECT_EQ(view.is_enabled("mnu_copy"), step.copy) << step.what;
+    }
+}
+
+TEST_F(AfterGameTest, TheListWindowHearsOfEveryChangeToTheCodesThatFit) {
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+    };
+    const std::vector<Step> steps{
+        {"new game", [this] { flow.new_game(); }},
+        {"answer", [this] { answer("BW.."); }},
+        {"correction", [this] { flow.correct_answer(1, 2); }},
+        {"stop", [this] { flow.stop_game(); }},
+        {"win", [this] { play({":BBBB"}); }},
+        {"dimensions", [this] { configure(8, 8, 6); }},
+    };
+    for (const Step& step : steps) {
+        const int before = view.fitting_notices;
+        step.act();
+        EXPECT_GT(view.fitting_notices, before) << step.what;
+    }
+    flow.new_game();
+    answer("W.....");
+    const FittingList list = flow.fitting_list();
+    EXPECT_EQ(list.first.size(), kListedCodes);
+    EXPECT_EQ(list.total, std::stoull(view.count.substr(0, view.count.find(' '))));
+    flow.stop_game();
+    EXPECT_EQ(flow.fitting_list().total, 0U);
+}
+
+TEST_F(AfterGameTest, TheGuessBeingComposedSaysHowGoodItIs) {
+    play({":BW.."});
+    EXPECT_EQ(view.guess_check, "");
+    flow.confirm_composer("Player");
+    compose("1");
+    EXPECT_EQ(view.guess_check, "It can still fit the answers");
+    EXPECT_EQ(view.guess_check_brief, "Can still fit");
+    compose("12");
+    // Two blacks already, where 1 2 3 4 got one.
+    EXPECT_EQ(view.guess_check, "It can no longer fit the answers");
+    compose("1356");
+    const GuessCheck check = flow.check_composed_guess();
+    EXPECT_TRUE(check.fits);
+    EXPECT_EQ(view.guess_check, describe_check(check));
+    EXPECT_TRUE(view.guess_check.starts_with("It fits the answers; it leaves at most "));
+    flow.take_back_peg(CellArray::Guess, 6);
+    EXPECT_EQ(view.guess_check, "It can still fit the answers");
+    compose("1356");
+    flow.finish_player_guess();
+    EXPECT_EQ(view.guess_check, "");
+}
+
+TEST_F(AfterGameTest, TheRecordTellsTheGuessesTheirAnswersAndTheEnd) {
+    play({":BW..", "1356:BBBB"});
+    const std::string record = flow.game_record();
+    EXPECT_TRUE(record.starts_with("Trevolin game: 4 positions, 6 colours, up to 6 guesses\n"))
+        << record;
+    EXPECT_NE(record.find("Guess 1: "), std::string::npos);
+    EXPECT_NE(record.find(" (1 2 3 4) - 1 black 1 white - "), std::string::npos) << record;
+    EXPECT_NE(record.find(" (1 3 5 6) - 4 black 0 white - 1 code fits"), std::string::npos)
+        << record;
+    EXPECT_TRUE(record.ends_with("Trevolin found the secret code with guess 2.\n")) << record;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // action for action: the seed drives every draw, ComputerMind's first guesses included, and time
 // passes only as one of the actions, firing the timers that are due.
 #include <QAccessible>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QMap>
 #include <QRandomGenerator>
@@ -56,6 +57,9 @@ QSet<QString> program_texts() {
                                texts::kAnswerCorrected,
                                texts::kBestFirstGuess,
                                texts::kLearningGuess,
+                               texts::kSecretAgrees,
+                               texts::kSecretDiffers,
+                               texts::kGameCopied,
                                dialog_texts::kColoursTab,
                                dialog_texts::kBoardTab,
                                dialog_texts::kDragHint,
@@ -152,6 +156,9 @@ public:
         if (const QString wrong = passing_time_wrong(); !wrong.isEmpty()) {
             return wrong;
         }
+        if (const QString wrong = after_game_wrong(); !wrong.isEmpty()) {
+            return wrong;
+        }
         if (w.flow.fewest_guesses() != w.action("mnu_fewest")->isChecked()) {
             return QStringLiteral("ComputerMind's mode does not follow its menu item");
         }
@@ -202,8 +209,9 @@ private:
                 status.endsWith(text(texts::kLostAfter)));
     }
 
-    // No game runs: nothing is counted, and only a win that the answers contradict, by a
-    // correction to all black, marks rows: exactly the answers its code would not have got.
+    // No game runs: nothing is counted, and only a known secret marks rows: the winning guess of
+    // a win that the answers contradict, or the real secret entered after a loss, marks exactly
+    // the answers that code would not have got.
     QString ended_game_wrong() const {
         const Windows& w = *m_windows;
         if (w.flow.state() != GameState::Idle) {
@@ -219,6 +227,11 @@ private:
             const SearchInput input{length, w.setup.settings.colour_count, count, &w.flow.history(),
                                     &w.flow.scores()};
             against_win = answers_misfitting(input, w.flow.history()[count]);
+        } else if (w.flow.revealed_secret()[0] != 0) {
+            for (const AnswerDifference& wrong :
+                 w.flow.secret_differences(w.flow.revealed_secret())) {
+                against_win |= AnswerSet{1} << (wrong.guess - 1);
+            }
         }
         for (int r = 0; r < kMaxGuesses; ++r) {
             const bool marked = w.main(layout::indexed("frm_conflict", r))->isVisibleTo(&w.window);
@@ -232,6 +245,52 @@ private:
                     .contains(QStringLiteral("fit"))) {
                 return QStringLiteral("row %1 counts codes after the game").arg(r);
             }
+        }
+        return {};
+    }
+
+    // The answers on the board: all of them once a game has ended.
+    int answers_on_board() const {
+        const GameFlow& flow = m_windows->flow;
+        switch (flow.state()) {
+            case GameState::Idle:
+                return flow.guess_count();
+            case GameState::AwaitingClues:
+                return flow.guess_count() - 1;
+            default:
+                return flow.guess_count();
+        }
+    }
+
+    // The secret code is asked for while an answer is recorded or after a loss, copying while
+    // a game is on the board; the list window shows with the main window while its item is on,
+    // and exactly the codes that fit, the first hundred of them; the guess check only while
+    // the user composes.
+    QString after_game_wrong() const {
+        const Windows& w = *m_windows;
+        const GameSettings& s = w.setup.settings;
+        const int count = w.flow.guess_count();
+        const bool lost = w.flow.state() == GameState::Idle && count == s.guess_limit &&
+                          w.flow.scores()[count] != winning_score(s.code_length);
+        if (w.action("mnu_secret")->isEnabled() != (w.flow.answered() > 0 || lost)) {
+            return QStringLiteral("Enter the secret code is offered wrongly");
+        }
+        if (w.action("mnu_copy")->isEnabled() != (count > 0)) {
+            return QStringLiteral("Copy the game is offered wrongly");
+        }
+        const FittingWindow* fitting = w.window.fitting_window();
+        const bool shown = fitting != nullptr && fitting->isVisible();
+        if (shown != (w.action("mnu_fitting")->isChecked() && w.window.isVisible())) {
+            return QStringLiteral("the list of fitting codes does not follow its menu item");
+        }
+        if (shown && w.listed_codes() != expected_list()) {
+            return QStringLiteral("the list shows ") + w.listed_codes().join(' ').left(200) +
+                   QStringLiteral(" instead of ") + expected_list().join(' ').left(200);
+        }
+        if (w.main("cmd_finished")->toolTip().isEmpty() !=
+            (w.flow.state() != GameState::PlayerComposing)) {
+            return QStringLiteral("Finished's guess check is wrong: ") +
+                   w.main("cmd_finished")->toolTip();
         }
         return {};
     }
@@ -266,6 +325,30 @@ private:
                     : QStringLiteral("the delayed \"%1\" does not fit state %2")
                           .arg(status)
                           .arg(int(state));
+    }
+
+    // Every code of the space against the answers on the board, worked out again only when
+    // the board's records change.
+    QStringList expected_list() const {
+        const Windows& w = *m_windows;
+        const GameSettings& s = w.setup.settings;
+        const int answers = answers_on_board();
+        QString key = QStringLiteral("%1 %2 %3:")
+                          .arg(s.code_length)
+                          .arg(s.colour_count)
+                          .arg(w.flow.guess_count() > 0 ? answers : -1);
+        for (int n = 1; n <= answers; ++n) {
+            for (int p = 0; p < s.code_length; ++p) {
+                key += QString::number(w.flow.history()[n][p]);
+            }
+            key += QStringLiteral("=%1 ").arg(w.flow.scores()[n]);
+        }
+        if (key == m_expected_key) {
+            return m_expected;
+        }
+        m_expected_key = key;
+        m_expected = w.flow.guess_count() == 0 ? QStringList() : w.codes_that_fit(answers);
+        return m_expected;
     }
 
     // Exactly the cells in play take focus, focus never rests on what cannot take it, and
@@ -398,7 +481,19 @@ private:
         if (w.action("mnu_correct")->isEnabled()) {
             choices.emplace_back(2, [this] { correct_an_answer(); });
         }
-        for (const char* toggle : {"mnu_count", "mnu_numbers", "mnu_fewest"}) {
+        if (w.action("mnu_secret")->isEnabled()) {
+            choices.emplace_back(2, [this] { enter_a_secret(); });
+        }
+        if (w.action("mnu_copy")->isEnabled()) {
+            choices.emplace_back(1, [this] { copy_the_game(); });
+        }
+        if (w.window.fitting_window() != nullptr && w.window.fitting_window()->isVisible()) {
+            choices.emplace_back(1, [this] {
+                m_last = QStringLiteral("close box of the fitting codes");
+                m_windows->window.fitting_window()->close();
+            });
+        }
+        for (const char* toggle : {"mnu_count", "mnu_numbers", "mnu_fewest", "mnu_fitting"}) {
             choices.emplace_back(1, [this, toggle] {
                 m_last = toggle;
                 m_windows->action(toggle)->trigger();
@@ -633,6 +728,55 @@ private:
         m_computer_guesses.clear();
     }
 
+    // A code the user says is the real secret, or the question cancelled; the offer to correct
+    // the answers taken or declined.
+    void enter_a_secret() {
+        Windows& w = *m_windows;
+        const bool cancel = pick(5) == 0;
+        Code secret{};
+        for (int p = 0; p < w.setup.settings.code_length; ++p) {
+            secret[p] = static_cast<std::uint8_t>(1 + pick(w.setup.settings.colour_count));
+        }
+        w.secret = cancel ? std::nullopt : std::optional<Code>(secret);
+        w.answer_ok = pick(2) == 0;
+        m_last = QStringLiteral("secret code%1%2")
+                     .arg(cancel ? " (cancelled)" : "")
+                     .arg(w.answer_ok ? "" : " (corrections declined)");
+        const int asked = w.secret_questions;
+        w.trigger("mnu_secret");
+        if (w.secret_questions != asked + 1) {
+            QFAIL("the secret code was not asked for");
+        }
+        m_computer_guesses.clear();
+    }
+
+    void copy_the_game() {
+        Windows& w = *m_windows;
+        QGuiApplication::clipboard()->clear();
+        // The key works in the main window and in the list of fitting codes.
+        QWidget* target = &w.window;
+        if (w.window.fitting_window() != nullptr && w.window.fitting_window()->isVisible() &&
+            pick(2) == 0) {
+            target = w.window.fitting_window();
+        }
+        // An open list takes the keys; a user closes it first.
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+        target->activateWindow();
+        if (pick(2) == 0 || !QTest::qWaitForWindowActive(target, 1000)) {
+            m_last = QStringLiteral("mnu_copy");
+            w.trigger("mnu_copy");
+        } else {
+            m_last = QStringLiteral("Ctrl+Shift+C in ") + target->objectName();
+            QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        if (QGuiApplication::clipboard()->text() != QString::fromStdString(w.flow.game_record())) {
+            QFAIL(
+                qPrintable(QStringLiteral("the clipboard does not hold the game after ") + m_last));
+        }
+    }
+
     void trigger_menu(const char* name) {
         Windows& w = *m_windows;
         QAction* action = w.action(name);
@@ -758,6 +902,8 @@ private:
     QString m_last = QStringLiteral("start-up");
     const QSet<QString> m_texts = program_texts();
     QMap<QString, int> m_seen;
+    mutable QString m_expected_key;
+    mutable QStringList m_expected;
 };
 
 }  // namespace
@@ -771,7 +917,8 @@ private slots:
 
 void RandomActionsTest::no_sequence_of_user_actions_breaks_an_invariant() {
     bool given = false;
-    const quint32 seed = qEnvironmentVariableIntValue("TREVOLIN_SEED", &given);
+    // Seeds take all 32 bits, past what an int holds.
+    const quint32 seed = qEnvironmentVariable("TREVOLIN_SEED").toUInt(&given);
     const quint32 used = given ? seed : QRandomGenerator::system()->generate();
     qInfo("seed %u (replay: TREVOLIN_SEED=%u)", used, used);
     // TREVOLIN_ACTIONS=N runs fewer or more actions than a CI run.

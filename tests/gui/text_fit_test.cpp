@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "after_game.h"
 #include "analysis.h"
 #include "dialog_texts.h"
 #include "layout_helpers.h"
@@ -130,7 +131,8 @@ QStringList main_window_texts() {
           texts::kComposeGuess,    texts::kThinking,       texts::kNoCombinations,
           texts::kSeeHelp,         texts::kComputerGuess,  texts::kOwnGuess,
           texts::kAbandoned,       texts::kGuessDone,      texts::kCluesDone,
-          texts::kAnswerCorrected, texts::kBestFirstGuess, texts::kLearningGuess}) {
+          texts::kAnswerCorrected, texts::kBestFirstGuess, texts::kLearningGuess,
+          texts::kSecretAgrees,    texts::kSecretDiffers,  texts::kGameCopied}) {
         all << text(t);
     }
     all << text(texts::kLostBefore) + QStringLiteral("8") + text(texts::kLostAfter);
@@ -180,6 +182,20 @@ void TextFitTest::main_window_texts_read_whole_at_every_size() {
                     }
                     if (with_count) {
                         note(status_cut(w.main<QLabel>("StatusBar1_panel2")));
+                        // While a guess is composed the panel says how good it is, at the
+                        // largest figures of this size.
+                        const auto space = static_cast<std::uint64_t>(
+                            misfit_histogram({length, colours, 0, nullptr, nullptr})[0]);
+                        const GuessCheck check{true, false, space, space,
+                                               static_cast<double>(space) - 0.1};
+                        w.window.show_guess_check(describe_check(check),
+                                                  describe_check_briefly(check));
+                        for (const QString& status : main_window_texts()) {
+                            w.window.show_status(status.toStdString());
+                            note(status_cut(w.main<QLabel>("StatusBar1_panel1")));
+                        }
+                        note(status_cut(w.main<QLabel>("StatusBar1_panel2")));
+                        w.window.show_guess_check({}, {});
                     }
                 }
             }

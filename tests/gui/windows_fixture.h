@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
@@ -28,7 +29,16 @@ void drop_on(QWidget* target, ColourValue colour);
 // The real windows, wired as the program wires them, with the modal questions answered by the
 // test and a first guess it chooses.
 struct Windows {
-    Windows() { dialog.ensure_built(); }
+    Windows() {
+        dialog.ensure_built();
+        window.set_secret_asker([this](QWidget*, const SecretQuestion& question) {
+            if (secret) {
+                secret_said.push_back(question.describe(*secret));
+            }
+            ++secret_questions;
+            return std::exchange(secret, std::nullopt);
+        });
+    }
 
     FocusRing focus_ring;
     GameSetup setup;
@@ -72,6 +82,10 @@ struct Windows {
                      return std::exchange(correction, std::nullopt);
                  }};
 
+    std::optional<Code> secret;  // the next answer to the secret code question
+    int secret_questions = 0;
+    std::vector<std::string> secret_said;  // what the question showed of each secret given
+
     template <typename T = QWidget>
     T* main(const QString& name) const {
         return window.findChild<T*>(name);
@@ -88,6 +102,41 @@ struct Windows {
     }
 
     void click(const QString& name) const { main<QPushButton>(name)->click(); }
+
+    // The rows of the list of fitting codes as digits, and its last line as it reads.
+    QStringList listed_codes() const {
+        QStringList rows;
+        const QListWidget* list = window.fitting_window()->list();
+        for (int i = 0; i < list->count(); ++i) {
+            const QVariant digits = list->item(i)->data(Qt::UserRole);
+            rows << (digits.isValid() ? digits.toString() : list->item(i)->text());
+        }
+        return rows;
+    }
+    // What the list must show for the first `answers` answers: every code of the space that
+    // fits them, in order, up to a hundred, and how many more.
+    QStringList codes_that_fit(int answers) const {
+        const int length = setup.settings.code_length;
+        QStringList rows;
+        qint64 fitting = 0;
+        for (const Code& code : all_codes(length, setup.settings.colour_count)) {
+            bool fits = true;
+            for (int n = 1; n <= answers && fits; ++n) {
+                fits = score_guess(flow.history()[n], code, length) == flow.scores()[n];
+            }
+            if (fits && ++fitting <= 100) {
+                QString digits;
+                for (int p = 0; p < length; ++p) {
+                    digits += QString::number(code[p]);
+                }
+                rows << digits;
+            }
+        }
+        if (fitting > 100) {
+            rows << QStringLiteral("... and %1 more").arg(fitting - 100);
+        }
+        return rows;
+    }
     void choose(const QString& composer) const {
         auto* combo = main<QComboBox>(QStringLiteral("Combo1"));
         combo->setCurrentIndex(combo->findText(composer));
