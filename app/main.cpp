@@ -14,8 +14,13 @@ int main(int argc, char* argv[]) {
     trevolin::FocusRing focus_ring;
     trevolin::GameSetup setup;
     trevolin::GameFlow flow(setup);
-    trevolin::Form2 dimensions(setup.palette);
+    // The help lives with the main window, which is made after the dialog it needs.
+    trevolin::Form1* help_owner = nullptr;
+    trevolin::Form2 dimensions(
+        setup.palette, trevolin::choose_with_colour_dialog, trevolin::inform_with_message_box,
+        [&help_owner](QWidget*, const QString& section) { help_owner->show_help(section); });
     trevolin::Form1 window(setup, flow, dimensions);
+    help_owner = &window;
     window.show();
     return app.exec();
 }

@@ -16,6 +16,11 @@ constexpr std::string_view kDragHint = "To select a color, drag it into the uppe
 constexpr std::string_view kRightClickHint = "Or rightclick on the colour you'd like to change";
 constexpr std::string_view kDuplicate =
     "You are not allowed to have duplicate colours among the selected";
+// Colours in play that are not equal but still cannot be told apart on the board.
+constexpr std::string_view kTooAlike =
+    "Two of the selected colours look too much alike to be told apart on the board";
+constexpr std::string_view kLikeBoard =
+    "A selected colour looks too much like an empty cell or a clue peg to be told apart";
 constexpr std::string_view kAlreadyAvailable =
     "You can't select this colour.  It has already been selected.";
 

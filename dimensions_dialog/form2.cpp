@@ -14,6 +14,7 @@
 #include <QTabBar>
 
 #include "accessibility.h"
+#include "colour_distance.h"
 #include "colour_names.h"
 #include "dialog_texts.h"
 #include "layout_helpers.h"
@@ -67,11 +68,13 @@ void inform_with_message_box(QWidget* parent, const QString& text, const QString
     QMessageBox::information(parent, title, text, QMessageBox::Ok);
 }
 
-Form2::Form2(const Palette& palette, ColourChooser choose, Informer inform, QWidget* parent)
+Form2::Form2(const Palette& palette, ColourChooser choose, Informer inform, HelpOpener help,
+             QWidget* parent)
     : QWidget(parent),
       m_palette(palette),
       m_choose(std::move(choose)),
-      m_inform(std::move(inform)) {
+      m_inform(std::move(inform)),
+      m_help(std::move(help)) {
     install_accessible_roles(dialog_roles);
     layout::make_fixed_window(this, QStringLiteral("Form2"), to_qstring(dialog_texts::kCaption));
     setFixedSize(twips::to_pixels(kWidth), twips::to_pixels(kHeight));
@@ -118,6 +121,9 @@ void Form2::ensure_built() {
     connect(m_sld_guesses, &QSlider::valueChanged, this,
             [this](int value) { m_infoshow_guesses->set_caption(QString::number(value)); });
     connect(m_sld_colours, &QSlider::valueChanged, this, &Form2::show_slots);
+    for (QSlider* slider : {m_sld_colours, m_sld_secretcode, m_sld_guesses}) {
+        connect(slider, &QSlider::valueChanged, this, &Form2::withdraw_refusal);
+    }
 
     layout::centre_on_screen(this);
     layout::fit_status_panel(m_status_panel);
@@ -151,6 +157,12 @@ void Form2::build_colours_tab(QWidget* page) {
                                    layout::indexed("lbl_selected", k),
                                    {150 + kSlotPitch * (k % kSlots), 330, kSlotSize, kSlotSize});
         m_cells[k] = cell;
+        if (selected) {
+            // An outline behind the slot, seen around it while the slot clashes.
+            m_clash_marks[k] = layout::warning_outline(
+                frame5, layout::indexed("frm_clash", k),
+                {150 + kSlotPitch * k - 60, 270, kSlotSize + 120, kSlotSize + 120});
+        }
         paint(k, selected ? initial[k] : m_palette[k - kSlots + 1]);
         cell->setFocusPolicy(Qt::StrongFocus);
         cell->installEventFilter(this);
@@ -285,6 +297,7 @@ void Form2::show_status(const QString& text, bool announce) {
 }
 
 void Form2::paint(int cell, ColourValue colour) {
+    withdraw_refusal();
     m_cells[cell]->set_colour(colour);
     const QString name = cell < kSlots
                              ? QStringLiteral("selected colour %1").arg(cell + 1)
@@ -302,6 +315,7 @@ void Form2::show_slots(int count) {
 }
 
 void Form2::tab_changed(int index) {
+    withdraw_refusal();
     m_pages[0]->setVisible(index == 0);
     m_pages[1]->setVisible(index == 1);
     if (index == 0) {
@@ -318,7 +332,7 @@ void Form2::tab_changed(int index) {
 }
 
 void Form2::next_hint() {
-    if (!m_colours_tab_active) {
+    if (!m_colours_tab_active || m_refusing) {
         return;
     }
     // The hints take turns for the eye; a screen reader hears both once, not every turn.
@@ -332,15 +346,6 @@ void Form2::next_hint() {
     m_hint_toggle = !m_hint_toggle;
 }
 
-bool Form2::has_duplicate_among_visible(int except_slot, ColourValue colour) const {
-    for (int i = 0; i < m_sld_colours->value(); ++i) {
-        if (i != except_slot && m_cells[i]->colour() == colour) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool Form2::drop_colour(int slot, ColourValue colour) {
     ensure_built();
     bool available = false;
@@ -350,12 +355,77 @@ bool Form2::drop_colour(int slot, ColourValue colour) {
     if (slot < 0 || slot >= m_sld_colours->value() || !available) {
         return false;
     }
-    if (has_duplicate_among_visible(slot, colour)) {
-        show_status(to_qstring(dialog_texts::kDuplicate));
+    if (const auto refusal = refusal_of_drop(slot, colour)) {
+        refuse(*refusal);
         return false;
     }
     paint(slot, colour);
     return true;
+}
+
+// The colours a peg in play must stand apart from: the empty cell and the two clue pegs.
+std::optional<Form2::Refusal> Form2::refusal_of_drop(int slot, ColourValue colour) const {
+    const ColourValue empty =
+        ColourPanel::from_qcolor(ColourPanel::to_qcolor(kEmptyColour, palette()));
+    if (look_alike(colour, empty) || look_alike(colour, kWhite) || look_alike(colour, kBlack)) {
+        return Refusal{dialog_texts::kLikeBoard, {slot}};
+    }
+    Refusal equal{dialog_texts::kDuplicate, {}};
+    Refusal alike{dialog_texts::kTooAlike, {}};
+    for (int i = 0; i < m_sld_colours->value(); ++i) {
+        if (i == slot) {
+            continue;
+        }
+        if (m_cells[i]->colour() == colour) {
+            equal.marked.push_back(i);
+        } else if (look_alike(m_cells[i]->colour(), colour)) {
+            alike.marked.push_back(i);
+        }
+    }
+    for (Refusal* refusal : {&equal, &alike}) {
+        if (!refusal->marked.empty()) {
+            refusal->marked.push_back(slot);
+            return *refusal;
+        }
+    }
+    return std::nullopt;
+}
+
+// Each slot in play as if it were dropped where it is; equal colours are named first.
+std::optional<Form2::Refusal> Form2::refusal_in_play() const {
+    std::optional<Refusal> first;
+    for (int i = 0; i < m_sld_colours->value(); ++i) {
+        auto refusal = refusal_of_drop(i, m_cells[i]->colour());
+        if (!refusal) {
+            continue;
+        }
+        if (!first || (refusal->text == dialog_texts::kDuplicate && first->text != refusal->text)) {
+            first = refusal;
+        } else if (refusal->text == first->text) {
+            first->marked.insert(first->marked.end(), refusal->marked.begin(),
+                                 refusal->marked.end());
+        }
+    }
+    return first;
+}
+
+void Form2::refuse(const Refusal& refusal) {
+    withdraw_refusal();
+    show_status(to_qstring(refusal.text));
+    for (int slot : refusal.marked) {
+        m_clash_marks[slot]->show();
+    }
+    m_refusing = true;
+}
+
+void Form2::withdraw_refusal() {
+    if (!m_refusing) {
+        return;
+    }
+    m_refusing = false;
+    for (QFrame* mark : m_clash_marks) {
+        mark->hide();
+    }
 }
 
 void Form2::redefine_colour(int available_cell) {
@@ -384,11 +454,9 @@ void Form2::redefine_colour(int available_cell) {
 
 void Form2::accept() {
     // Two colour numbers that look alike could not be told apart on the board.
-    for (int i = 0; i < m_sld_colours->value(); ++i) {
-        if (has_duplicate_among_visible(i, m_cells[i]->colour())) {
-            show_status(to_qstring(dialog_texts::kDuplicate));
-            return;
-        }
+    if (const auto refusal = refusal_in_play()) {
+        refuse(*refusal);
+        return;
     }
     m_in_force.reset();
     if (m_on_accept) {
@@ -469,7 +537,7 @@ void Form2::step_slot(int slot, int step) {
     for (int n = 1; n < kAvailable; ++n) {
         const ColourValue candidate =
             m_cells[kSlots + (at + n * step + kAvailable) % kAvailable]->colour();
-        if (!has_duplicate_among_visible(slot, candidate)) {
+        if (!refusal_of_drop(slot, candidate)) {
             drop_colour(slot, candidate);
             return;
         }
@@ -479,6 +547,8 @@ void Form2::step_slot(int slot, int step) {
 void Form2::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         close();  // as the close box does
+    } else if (event->key() == Qt::Key_F1 && m_help) {
+        m_help(this, QString::fromLatin1(kHelpSection));
     } else if (!layout::press_focused_button(this, event)) {
         QWidget::keyPressEvent(event);
     }

@@ -5,6 +5,8 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include <QColor>
 #include <QTimer>
@@ -14,6 +16,7 @@
 #include "dimensions_dialog.h"
 #include "status_panel.h"
 
+class QFrame;
 class QPushButton;
 class QSlider;
 class QStatusBar;
@@ -29,6 +32,10 @@ std::optional<QColor> choose_with_colour_dialog(QWidget* parent, const QColor& i
 using Informer = std::function<void(QWidget* parent, const QString& text, const QString& title)>;
 void inform_with_message_box(QWidget* parent, const QString& text, const QString& title);
 
+// Opens the program's help at a section, named by its anchor. The help belongs to the main
+// window's side of the program; the program hands it in.
+using HelpOpener = std::function<void(QWidget* parent, const QString& section)>;
+
 // The game dimensions dialog: sizes, the colours in play and the eight available colours.
 // It holds them pending, its own copy of the palette too, until OK hands them over; nothing it
 // shows takes effect before. It keeps its state for the whole run.
@@ -41,7 +48,11 @@ public:
 
     // Starts from these eight available colours.
     explicit Form2(const Palette& palette, ColourChooser choose = choose_with_colour_dialog,
-                   Informer inform = inform_with_message_box, QWidget* parent = nullptr);
+                   Informer inform = inform_with_message_box, HelpOpener help = {},
+                   QWidget* parent = nullptr);
+
+    // The help section that tells of this dialog.
+    static constexpr const char* kHelpSection = "dimensions";
 
     // DimensionsDialog
     DimensionsChoice choice() const override;
@@ -86,7 +97,17 @@ private:
     void tab_changed(int index);
     void next_hint();
     void accept();
-    bool has_duplicate_among_visible(int except_slot, ColourValue colour) const;
+    // Why the colours in play, or `colour` put in `slot`, cannot be told apart on the board,
+    // and the slots to outline; nothing when they can.
+    struct Refusal {
+        std::string_view text;
+        std::vector<int> marked;  // slots
+    };
+    std::optional<Refusal> refusal_in_play() const;
+    std::optional<Refusal> refusal_of_drop(int slot, ColourValue colour) const;
+    void refuse(const Refusal& refusal);
+    // A refusal stands until the user changes something.
+    void withdraw_refusal();
     void remember_in_force();
     void reload_in_force();
     void show_status(const QString& text, bool announce = true);
@@ -98,6 +119,7 @@ private:
     Palette m_palette;  // the available colours, as lbl_selected 8..15 show them
     ColourChooser m_choose;
     Informer m_inform;
+    HelpOpener m_help;
     std::function<void()> m_on_accept;
     std::function<void()> m_on_close;
 
@@ -111,6 +133,8 @@ private:
     QPushButton* m_cmd_ok = nullptr;
     StatusPanel* m_status_panel = nullptr;
     std::array<ColourPanel*, kSlots + kAvailable> m_cells{};
+    std::array<QFrame*, kSlots> m_clash_marks{};  // frm_clash 0..7, around the slots
+    bool m_refusing = false;
 
     QTimer m_hint_timer;  // Timer2
     bool m_colours_tab_active = false;

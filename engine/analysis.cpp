@@ -152,6 +152,24 @@ std::string describe_conflict(const Conflict& conflict) {
     return words + ".";
 }
 
+AnswerSet answers_misfitting(const SearchInput& input, Code code) {
+    AnswerSet misfits = 0;
+    for (int n = 1; n <= input.guess_count; ++n) {
+        if (score_guess((*input.history)[n], code, input.length) != (*input.scores)[n]) {
+            misfits |= AnswerSet{1} << (n - 1);
+        }
+    }
+    return misfits;
+}
+
+std::string describe_misfit_of_win(int winning, Score expected) {
+    const int blacks = expected / kBlackPeg;
+    const int whites = expected % kBlackPeg;
+    return "This answer contradicts the win with guess " + std::to_string(winning) +
+           ": with that code as the secret it would have been " + std::to_string(blacks) +
+           " black and " + std::to_string(whites) + " white.";
+}
+
 std::string describe_remaining(std::uint64_t codes) {
     return std::to_string(codes) + (codes == 1 ? " code fits" : " codes fit");
 }

@@ -19,6 +19,10 @@ std::uint8_t colour_from_draw(float r, int colours) {
 Code random_code(int length, int colours) {
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
     std::mt19937 generator(static_cast<std::mt19937::result_type>(ticks));
+    return random_code(length, colours, generator);
+}
+
+Code random_code(int length, int colours, std::mt19937& generator) {
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     Code code{};
     for (int p = 0; p < length; ++p) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "search_types.h"
@@ -16,6 +17,8 @@ std::uint8_t colour_from_draw(float r, int colours);
 
 // A fresh code from a generator seeded by the system clock on every call.
 Code random_code(int length, int colours);
+// The same draw from a generator the caller seeds, so that a run can be replayed.
+Code random_code(int length, int colours, std::mt19937& generator);
 
 // Every code of the space, in ComputerMind's order.
 std::vector<Code> all_codes(int length, int colours);

@@ -25,6 +25,8 @@ enum class Control {
     mnu_stop,
     mnu_correct,
     mnu_dimensions,
+    mnu_secret,
+    mnu_copy,
 };
 
 struct ControlName {
@@ -33,7 +35,7 @@ struct ControlName {
 };
 
 // In the order of the enumeration, which control_name() relies on.
-inline constexpr std::array<ControlName, 13> kControlNames{{
+inline constexpr std::array<ControlName, 15> kControlNames{{
     {Control::cmd_new, "cmd_new"},
     {Control::cmd_assign, "cmd_assign"},
     {Control::cmd_ok, "cmd_ok"},
@@ -47,6 +49,8 @@ inline constexpr std::array<ControlName, 13> kControlNames{{
     {Control::mnu_stop, "mnu_stop"},
     {Control::mnu_correct, "mnu_correct"},
     {Control::mnu_dimensions, "mnu_dimensions"},
+    {Control::mnu_secret, "mnu_secret"},
+    {Control::mnu_copy, "mnu_copy"},
 }};
 
 constexpr std::string_view control_name(Control control) {
@@ -60,7 +64,7 @@ constexpr bool names_in_enumeration_order() {
             return false;
         }
     }
-    return static_cast<std::size_t>(Control::mnu_dimensions) + 1 == kControlNames.size();
+    return static_cast<std::size_t>(Control::mnu_copy) + 1 == kControlNames.size();
 }
 static_assert(names_in_enumeration_order());
 

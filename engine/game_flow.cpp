@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis.h"
+#include "colour_names.h"
 #include "fewest_guesses.h"
 #include "texts.h"
 
@@ -26,7 +27,13 @@ void GameFlow::apply_dimensions(const DimensionsChoice& choice) {
     m_setup.palette = choice.palette;
     trevolin::apply_dimensions(m_setup, choice.colours, choice.guesses, choice.code_length,
                                choice.selection);
+    const bool game_dropped = game_on_board();
     clear_records();
+    // An ended game's records go: so do what was said of its answers.
+    if (game_dropped && m_view != nullptr) {
+        clear_analysis();
+        offer_after_game();
+    }
 }
 
 void GameFlow::change_dimensions(const DimensionsChoice& choice) {
@@ -43,6 +50,7 @@ void GameFlow::clear_records() {
     m_scores = {};
     m_saved_candidate = {};
     m_guess_count = 0;
+    m_revealed = {};
 }
 
 void GameFlow::clear_board() {
@@ -55,6 +63,7 @@ void GameFlow::clear_board() {
     for (int i = 0; i < kBoardCells; ++i) {
         m_view->paint_cell(CellArray::Guess, i, kEmptyColour);
     }
+    clear_analysis();
 }
 
 void GameFlow::show_guess_row(Code code, int row) {
@@ -78,11 +87,10 @@ void GameFlow::new_game() {
     show_guess_row(guess, 0);
     m_history[1] = guess;
     m_guess_count = 1;
-    clear_conflict_marks();
     answers_changed(0);
 
-    m_view->show_status(texts::kFirstGuess);
-    m_view->post_status_later(texts::kCopyGuess, kDelayAfterFirstGuess);
+    m_view->show_status(m_fewest_guesses ? texts::kBestFirstGuess : texts::kFirstGuess);
+    post_later(texts::kCopyGuess, kDelayAfterFirstGuess);
 
     enable(Control::cmd_assign);
     enable(Control::lbl_assign);
@@ -129,14 +137,14 @@ void GameFlow::assign_clues() {
         lost += std::to_string(m_setup.settings.guess_limit);
         lost += texts::kLostAfter;
         m_view->show_status(lost);
-        end_game();
+        end_finished_game();
         m_state = GameState::Idle;
     } else {
         disable(Control::lbl_assign);
         disable(Control::cmd_assign);
         disable(Control::frm_resultaattoekennen);
         m_view->show_status(texts::kWhoComposes);
-        m_view->post_status_later(texts::kUseCombo, kDelayAfterAnswer);
+        post_later(texts::kUseCombo, kDelayAfterAnswer);
         enable(Control::lbl_next);
         enable(Control::Combo1);
         if (names_composer(m_view->composer_shown())) {
@@ -150,20 +158,60 @@ void GameFlow::assign_clues() {
 // The win of a game with the guess in `row`: the secret code shows that guess.
 void GameFlow::declare_won(int row) {
     m_view->show_status(texts::kWon);
-    end_game();
+    end_finished_game();
     for (int p = 0; p < length(); ++p) {
         m_view->paint_cell(CellArray::Code, p,
                            m_view->cell_colour(CellArray::Guess, kRowPitch * row + p));
     }
+    // The winning guess is the secret; one entered before that disagrees with it gives way.
+    m_revealed = {};
+    mark_answers_against_win(row);
 }
 
-// The controls shared by a win, a loss and a search that found nothing.
+// The controls shared by a win, a loss and a search that found nothing. An instruction armed
+// during the game would tell the user to go on with it; the end arms its own follow-up after.
 void GameFlow::end_game() {
+    m_view->cancel_status_later();
+    m_pending = {};
     disable(Control::cmd_ok);
     enable(Control::cmd_new);
     disable(Control::cmd_assign);
     disable(Control::lbl_assign);
     enable(Control::mnu_dimensions);
+}
+
+// A won or lost game leaves nothing to search, so the counts and marks go with it.
+void GameFlow::end_finished_game() {
+    end_game();
+    clear_analysis();
+}
+
+void GameFlow::post_later(std::string_view text, int delay_ms) {
+    m_view->post_status_later(text, delay_ms);
+    m_pending = text;
+}
+
+// Each delayed text is an instruction for the state it was armed in.
+bool GameFlow::pending_fits_state() const {
+    if (m_pending == texts::kCopyGuess || m_pending == texts::kCopyOwnGuess) {
+        return m_state == GameState::AwaitingClues;
+    }
+    if (m_pending == texts::kUseCombo) {
+        return m_state == GameState::ChoosingComposer && !m_search_ran_dry;
+    }
+    if (m_pending == texts::kSeeHelp) {
+        return m_state == GameState::ChoosingComposer && m_search_ran_dry;
+    }
+    return true;
+}
+
+// Once the game has moved past the state a delayed text was armed for, it would tell the user
+// to do what no longer can be done.
+void GameFlow::drop_stale_status() {
+    if (!m_pending.empty() && !pending_fits_state()) {
+        m_view->cancel_status_later();
+        m_pending = {};
+    }
 }
 
 void GameFlow::choose_composer(std::string_view text) {
@@ -192,6 +240,7 @@ void GameFlow::confirm_composer(std::string_view text) {
         disable(Control::Combo1);
         m_view->show_status(texts::kComposeGuess);
         m_state = GameState::PlayerComposing;
+        drop_stale_status();
     } else if (text == texts::kComputer) {
         computer_composes();
     }
@@ -200,6 +249,7 @@ void GameFlow::confirm_composer(std::string_view text) {
 
 void GameFlow::computer_composes() {
     m_view->cancel_status_later();
+    m_pending = {};
     m_view->show_status(texts::kThinking);
 
     const SearchInput input = search_input(m_guess_count);
@@ -208,8 +258,8 @@ void GameFlow::computer_composes() {
 
     if (!result.found) {
         m_view->show_status(texts::kNoCombinations);
-        m_view->post_status_later(texts::kSeeHelp, kDelayAfterNoCombination);
         end_game();
+        post_later(texts::kSeeHelp, kDelayAfterNoCombination);
         m_search_ran_dry = true;
         mark_conflicts();
         return;
@@ -218,8 +268,12 @@ void GameFlow::computer_composes() {
     show_guess_row(result.code, m_guess_count);
     m_history[m_guess_count + 1] = result.code;
     m_guess_count += 1;
-    m_view->show_status(texts::kComputerGuess);
-    m_view->post_status_later(texts::kCopyGuess, kDelayAfterComputerGuess);
+    // Playing for the fewest guesses, ComputerMind may ask a code that no longer can be the
+    // secret, to learn more from its answer.
+    const bool probe =
+        m_fewest_guesses && answers_misfitting(search_input(m_guess_count - 1), result.code) != 0;
+    m_view->show_status(probe ? texts::kLearningGuess : texts::kComputerGuess);
+    post_later(texts::kCopyGuess, kDelayAfterComputerGuess);
     enable(Control::cmd_assign);
     enable(Control::lbl_assign);
     disable(Control::cmd_ok);
@@ -270,7 +324,7 @@ void GameFlow::finish_player_guess() {
     m_view->set_visible(Control::cmd_finished, false);
 
     m_view->show_status(texts::kOwnGuess);
-    m_view->post_status_later(texts::kCopyOwnGuess, kDelayAfterOwnGuess);
+    post_later(texts::kCopyOwnGuess, kDelayAfterOwnGuess);
 
     enable(Control::cmd_assign);
     enable(Control::lbl_assign);
@@ -288,6 +342,11 @@ void GameFlow::stop_game() {
     m_view->show_status(texts::kAbandoned);
 }
 
+bool GameFlow::may_quit() {
+    return m_state == GameState::Idle ||
+           m_view->ask_ok_cancel(texts::kAbandonQuestion, texts::kTitle);
+}
+
 void GameFlow::end_open_game() {
     clear_records();
     clear_board();
@@ -303,7 +362,7 @@ void GameFlow::end_open_game() {
     enable(Control::mnu_dimensions);
     m_search_ran_dry = false;
     m_state = GameState::Idle;
-    clear_analysis();
+    drop_stale_status();
     offer_corrections();
 }
 
@@ -337,6 +396,7 @@ bool GameFlow::drop_peg(CellArray array, int index, ColourValue colour) {
         enable(Control::cmd_finished);
         m_view->show_status(texts::kGuessDone);
     }
+    show_guess_check();
     return true;
 }
 
@@ -354,14 +414,16 @@ bool GameFlow::step_peg(CellArray array, int index, int step) {
         const ColourValue next = kCycle[(at + 3 + (step < 0 ? -1 : 1)) % 3];
         return next == kEmptyColour ? take_back_peg(array, index) : drop_peg(array, index, next);
     }
-    const int colours = m_setup.settings.colour_count;
-    int k = number_of(m_setup, now).value_or(0);
-    if (k == 0) {
-        k = step < 0 ? colours : 1;
-    } else {
-        k = (k - 1 + colours + (step < 0 ? -1 : 1)) % colours + 1;
-    }
+    const int k =
+        step_colour(number_of(m_setup, now).value_or(0), step, m_setup.settings.colour_count);
     return drop_peg(array, index, colour_of(m_setup, k));
+}
+
+int step_colour(int k, int step, int colours) {
+    if (k == 0) {
+        return step < 0 ? colours : 1;
+    }
+    return (k - 1 + colours + (step < 0 ? -1 : 1)) % colours + 1;
 }
 
 bool GameFlow::take_back_peg(CellArray array, int index) {
@@ -375,6 +437,7 @@ bool GameFlow::take_back_peg(CellArray array, int index) {
         disable(Control::cmd_finished);
         m_view->show_status(texts::kComposeGuess);
     }
+    show_guess_check();
     return true;
 }
 
@@ -413,6 +476,7 @@ bool GameFlow::correct_answer(int n, Score score) {
         }
     }
     m_view->show_status(texts::kAnswerCorrected);
+    drop_stale_status();
     offer_corrections();
     return true;
 }
@@ -420,6 +484,7 @@ bool GameFlow::correct_answer(int n, Score score) {
 // Correcting is offered while a game runs and has an answer recorded.
 void GameFlow::offer_corrections() {
     m_view->set_enabled(Control::mnu_correct, answered() > 0);
+    offer_after_game();
 }
 
 // An answer corrected to all black means the game was won with that guess: the real game ended
@@ -442,7 +507,21 @@ void GameFlow::win_with_row(int row) {
     m_view->set_visible(Control::cmd_finished, false);
     m_search_ran_dry = false;
     m_state = GameState::Idle;
-    answers_changed(m_guess_count);
+}
+
+// The win stands, as the real game ended there; answers the winning code would not have got
+// were entered wrongly, and are marked as a dry search marks the answers to check. A correction,
+// the user's own guess or a probe of the fewest-guesses mode can win so; a fitting guess cannot.
+void GameFlow::mark_answers_against_win(int row) {
+    const SearchInput input = search_input(m_guess_count);
+    const Code secret = m_history[row + 1];
+    const AnswerSet misfits = answers_misfitting(input, secret);
+    for (int n = 1; n <= m_guess_count; ++n) {
+        if (misfits >> (n - 1) & 1U) {
+            const Score expected = score_guess(m_history[n], secret, length());
+            m_view->mark_conflict(n - 1, describe_misfit_of_win(row + 1, expected));
+        }
+    }
 }
 
 // The clue cells of guess n show its answer: blacks first, then whites.
@@ -468,6 +547,7 @@ void GameFlow::answers_changed(int answers) {
         m_view->describe_answer(r, r < answers ? describe_count(counts[r]) : std::string());
     }
     m_view->show_count(describe_remaining(count_fitting(m_misfits, 0)));
+    m_fitting_changed = true;
 }
 
 void GameFlow::clear_conflict_marks() {
@@ -482,6 +562,7 @@ void GameFlow::clear_analysis() {
     }
     clear_conflict_marks();
     m_view->show_count({});
+    m_fitting_changed = true;
 }
 
 // The search that found nothing ran on the answers last recorded, which m_misfits describes.
@@ -493,6 +574,123 @@ void GameFlow::mark_conflicts() {
             m_view->mark_conflict(n - 1, why);
         }
     }
+}
+
+// After the game: the revealed secret, the codes that fit, the guess being composed and the
+// record of the game.
+
+// Every operation ends here, so the view hears of new fitting codes once the state is settled.
+void GameFlow::offer_after_game() {
+    m_view->set_enabled(Control::mnu_secret, may_enter_secret());
+    m_view->set_enabled(Control::mnu_copy, game_on_board());
+    show_guess_check();
+    mark_wrong_answers();
+    if (m_fitting_changed) {
+        m_fitting_changed = false;
+        m_view->fitting_changed();
+    }
+}
+
+int GameFlow::recorded_answers() const {
+    return m_state == GameState::Idle ? m_guess_count : answered();
+}
+
+GameEnd GameFlow::game_end() const {
+    if (m_guess_count == 0) {
+        return GameEnd::InPlay;
+    }
+    if (m_state == GameState::Idle) {
+        // Only a win or a loss leaves guesses on the board of an idle game.
+        return m_scores[m_guess_count] == winning_score(length()) ? GameEnd::Won : GameEnd::Lost;
+    }
+    return m_search_ran_dry ? GameEnd::NoCodeFits : GameEnd::InPlay;
+}
+
+bool GameFlow::may_enter_secret() const {
+    return answered() > 0 || game_end() == GameEnd::Lost;
+}
+
+std::vector<AnswerDifference> GameFlow::secret_differences(Code secret) const {
+    return wrong_answers(search_input(recorded_answers()), secret);
+}
+
+std::string GameFlow::describe_secret(Code secret) const {
+    return describe_differences(secret_differences(secret));
+}
+
+void GameFlow::reveal_secret(Code secret) {
+    if (!may_enter_secret()) {
+        return;
+    }
+    m_revealed = secret;
+    const std::vector<AnswerDifference> differences = secret_differences(secret);
+    clear_conflict_marks();
+    mark_wrong_answers();
+    if (differences.empty()) {
+        m_view->show_status(texts::kSecretAgrees);
+        return;
+    }
+    m_view->show_status(texts::kSecretDiffers);
+    // A lost game is over: there is no next guess for corrected answers to lead to.
+    if (differences.back().guess > answered() ||
+        !m_view->ask_ok_cancel(texts::kCorrectToSecret, texts::kTitle)) {
+        return;
+    }
+    for (const AnswerDifference& difference : differences) {
+        // A correction to all black ends the game with that guess and takes the later ones.
+        if (difference.guess <= answered()) {
+            correct_answer(difference.guess, difference.with_code);
+        }
+    }
+}
+
+// What the known secret says outweighs a guess at which answers cannot all be right.
+void GameFlow::mark_wrong_answers() {
+    if (m_revealed[0] == 0) {
+        return;
+    }
+    for (const AnswerDifference& difference : secret_differences(m_revealed)) {
+        m_view->mark_conflict(difference.guess - 1, describe_difference(difference));
+    }
+}
+
+FittingList GameFlow::fitting_list() const {
+    return game_on_board() ? fitting_codes(search_input(recorded_answers())) : FittingList{};
+}
+
+GuessCheck GameFlow::check_composed_guess() const {
+    Code guess{};
+    for (int p = 0; p < length(); ++p) {
+        const ColourValue colour =
+            m_view->cell_colour(CellArray::Guess, kRowPitch * m_guess_count + p);
+        guess[p] = static_cast<std::uint8_t>(number_of(m_setup, colour).value_or(0));
+    }
+    return check_guess(search_input(answered()), guess);
+}
+
+void GameFlow::show_guess_check() {
+    if (m_state != GameState::PlayerComposing) {
+        m_view->show_guess_check({}, {});
+        return;
+    }
+    const GuessCheck check = check_composed_guess();
+    m_view->show_guess_check(describe_check(check), describe_check_briefly(check));
+}
+
+std::string GameFlow::game_record() const {
+    GameRecord record{length(),
+                      m_setup.settings.colour_count,
+                      m_setup.settings.guess_limit,
+                      {},
+                      m_guess_count,
+                      recorded_answers(),
+                      &m_history,
+                      &m_scores,
+                      game_end()};
+    for (int k = 1; k <= record.colours; ++k) {
+        record.colour_names.push_back(colour_name(colour_of(m_setup, k)));
+    }
+    return record_game(record);
 }
 
 }  // namespace trevolin

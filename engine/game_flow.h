@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "after_game.h"
 #include "computermind.h"
 #include "controls.h"
 #include "settings.h"
@@ -52,7 +53,15 @@ public:
     virtual void mark_conflict(int row, std::string_view text) = 0;
     // The count of codes that still fit, for the count panel; "" when no game runs.
     virtual void show_count(std::string_view text) = 0;
+    // The codes that fit may have changed: after every answer, correction, new game and stop.
+    virtual void fitting_changed() = 0;
+    // How the guess being composed stands, in full and briefly; "" when no guess is composed.
+    virtual void show_guess_check(std::string_view text, std::string_view brief) = 0;
 };
+
+// One keyboard step from colour k (0 for none) through colours 1..colours in number order,
+// wrapping around; from none to the first (step +1) or the last (step -1).
+int step_colour(int k, int step, int colours);
 
 using FirstGuessSource = std::function<Code(int length, int colours)>;
 
@@ -60,7 +69,10 @@ using FirstGuessSource = std::function<Code(int length, int colours)>;
 // Every operation is ignored in a state where it has no meaning.
 class GameFlow {
 public:
-    explicit GameFlow(GameSetup& setup, FirstGuessSource first_guess = random_code);
+    explicit GameFlow(
+        GameSetup& setup, FirstGuessSource first_guess = [](int length, int colours) {
+            return random_code(length, colours);
+        });
 
     void set_view(BoardView* view) { m_view = view; }
 
@@ -100,6 +112,28 @@ public:
     // again from 1 1 ... 1. False, with no effect, when n or the score is out of range.
     bool correct_answer(int n, Score score);
 
+    // After the game, or whenever the real secret is known: the answers it would have given
+    // differently. Open while a game has an answer recorded and after a loss.
+    bool may_enter_secret() const;
+    std::vector<AnswerDifference> secret_differences(Code secret) const;
+    // The real secret the user entered for the game on the board; zeros when none was, or once
+    // the game was won, since the win says what the secret was.
+    const Code& revealed_secret() const { return m_revealed; }
+    std::string describe_secret(Code secret) const;
+    // Marks the answers that differ from the secret's and offers to correct them all, one
+    // correction per answer; an ended game keeps its record. The secret stays known until the
+    // game leaves the board: later answers and corrections are marked against it too.
+    void reveal_secret(Code secret);
+    // The guesses on the board with an answer: all of them once a game has ended.
+    int recorded_answers() const;
+    bool game_on_board() const { return m_guess_count > 0; }
+    FittingList fitting_list() const;
+    // The row being composed against the codes that fit; empty positions hold 0.
+    GuessCheck check_composed_guess() const;
+    GameEnd game_end() const;
+    // The game so far as plain text.
+    std::string game_record() const;
+
     bool accepts_drop(CellArray array, int index) const;
     // Paints an accepted drop and says what to do next; returns whether it was accepted.
     bool drop_peg(CellArray array, int index, ColourValue colour);
@@ -109,8 +143,12 @@ public:
     // (forwards) or the last (back). False where a drop would not be accepted.
     bool step_peg(CellArray array, int index, int step);
 
-    // The board clear used by new game, stop and the dimensions dialog.
+    // The board clear used by new game, stop and the dimensions dialog; what was said about the
+    // answers goes with the board.
     void clear_board();
+
+    // Asked before the program ends: true when no game runs or the user abandons it.
+    bool may_quit();
 
     GameState state() const { return m_state; }
     int guess_count() const { return m_guess_count; }
@@ -124,6 +162,11 @@ private:
     void clear_records();
     void show_guess_row(Code code, int row);
     void end_game();
+    void end_finished_game();
+    void post_later(std::string_view text, int delay_ms);
+    bool pending_fits_state() const;
+    void drop_stale_status();
+    void mark_answers_against_win(int row);
     void computer_composes();
     void resume_after_dry_search();
     bool peg_fits(CellArray array, ColourValue colour) const;
@@ -135,6 +178,9 @@ private:
     void clear_analysis();
     void offer_corrections();
     void mark_conflicts();
+    void offer_after_game();
+    void show_guess_check();
+    void mark_wrong_answers();
     SearchInput search_input(int answers) const;
     void enable(Control control) { m_view->set_enabled(control, true); }
     void disable(Control control) { m_view->set_enabled(control, false); }
@@ -150,6 +196,11 @@ private:
     Code m_saved_candidate{};
     bool m_fewest_guesses = false;
     bool m_search_ran_dry = false;
+    // The delayed text this flow armed last, so that one the game has moved past can be
+    // cancelled; empty once cancelled.
+    std::string_view m_pending;
+    bool m_fitting_changed = false;  // the view is yet to hear of it
+    Code m_revealed{};               // the real secret, once the user has entered it
     // Which answers each code misfits, for the answers last recorded or corrected; a dry search
     // reads the conflict off it without another pass over the codes.
     std::vector<std::uint32_t> m_misfits;

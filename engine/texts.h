@@ -37,8 +37,21 @@ constexpr std::string_view kAbandoned = "You abandoned your game.";
 constexpr std::string_view kGuessDone = "If your guess is done, click 'Finished'";
 constexpr std::string_view kCluesDone = "If you have finished, click 'Assigned'";
 
+// Playing for the fewest guesses, the opening is the same every game and a proposal may be a
+// probe that cannot be the code; these say so instead of the texts above.
+constexpr std::string_view kBestFirstGuess = "ComputerMind opens with its best first guess";
+constexpr std::string_view kLearningGuess =
+    "ComputerMind asks this guess to learn the most; it cannot be the code";
+
 constexpr std::string_view kAnswerCorrected =
     "The answer is corrected; ComputerMind takes it into account from now on";
+
+constexpr std::string_view kSecretAgrees = "Every answer agrees with this code";
+constexpr std::string_view kSecretDiffers =
+    "The marked answers differ from what this code gives them";
+constexpr std::string_view kGameCopied = "The game is copied; paste it wherever you like";
+constexpr std::string_view kCorrectToSecret =
+    "Correct every marked answer to what this code gives it?";
 
 constexpr std::string_view kTitle = "Trevolin";
 constexpr std::string_view kComputer = "Computer";

@@ -2,28 +2,89 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answer_dialog.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "colour_names.h"
+#include "colour_panel.h"
+#include "layout_helpers.h"
+
 namespace trevolin {
 
+namespace {
+
+constexpr int kPegSize = 24;  // pixels, as a board cell seen small
+constexpr int kGap = 8;       // pixels between the dialog and the window it is about
+
+QString too_many_pegs(int length) {
+    return QStringLiteral("A guess of %1 pegs gets at most %1 key pegs.").arg(length);
+}
+QString last_white() {
+    return QStringLiteral("With all other pegs in place, the last one cannot be white.");
+}
+
+// The part of `r` that lies on `area`, as an area in pixels.
+int overlap(QRect r, QRect area) {
+    const QRect both = r.intersected(area);
+    return both.isEmpty() ? 0 : both.width() * both.height();
+}
+
+}  // namespace
+
 std::optional<CorrectedAnswer> ask_with_answer_dialog(QWidget* parent, int guess, int answered,
-                                                      int length, Scores scores) {
-    AnswerDialog dialog(guess, answered, length, scores, parent);
+                                                      int length, Scores scores,
+                                                      const GuessColours& guesses) {
+    AnswerDialog dialog(guess, answered, length, scores, guesses, parent);
+    dialog.place_beside_parent();
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
     return dialog.answer();
 }
 
-AnswerDialog::AnswerDialog(int guess, int answered, int length, Scores scores, QWidget* parent)
+QPoint place_beside(QSize size, QRect avoid, QRect keep_clear, QRect screen) {
+    const int middle_y = avoid.center().y() - size.height() / 2;
+    const int middle_x = avoid.center().x() - size.width() / 2;
+    const QPoint candidates[] = {
+        {avoid.right() + 1 + kGap, middle_y},
+        {avoid.left() - kGap - size.width(), middle_y},
+        {middle_x, avoid.bottom() + 1 + kGap},
+        {middle_x, avoid.top() - kGap - size.height()},
+    };
+    const auto on_screen = [&](QPoint at) {
+        const int x = std::clamp(at.x(), screen.left(), screen.right() + 1 - size.width());
+        const int y = std::clamp(at.y(), screen.top(), screen.bottom() + 1 - size.height());
+        return QPoint(x, y);
+    };
+    for (const QPoint at : candidates) {
+        if (screen.contains(QRect(at, size))) {
+            return at;
+        }
+    }
+    QPoint best = on_screen(candidates[0]);
+    for (const QPoint at : candidates) {
+        const QPoint moved = on_screen(at);
+        if (overlap(QRect(moved, size), keep_clear) < overlap(QRect(best, size), keep_clear)) {
+            best = moved;
+        }
+    }
+    return best;
+}
+
+AnswerDialog::AnswerDialog(int guess, int answered, int length, Scores scores,
+                           const GuessColours& guesses, QWidget* parent)
     : QDialog(parent),
       m_length(length),
       m_scores(scores),
+      m_guesses(guesses),
       m_guess(new QSpinBox(this)),
       m_blacks(new QSpinBox(this)),
       m_whites(new QSpinBox(this)),
@@ -34,6 +95,7 @@ AnswerDialog::AnswerDialog(int guess, int answered, int length, Scores scores, Q
     m_guess->setObjectName(QStringLiteral("answer_guess"));
     m_blacks->setObjectName(QStringLiteral("answer_blacks"));
     m_whites->setObjectName(QStringLiteral("answer_whites"));
+    m_problem->setObjectName(QStringLiteral("answer_problem"));
     m_guess->setRange(1, answered);
     m_blacks->setRange(0, length);
     m_whites->setRange(0, length);
@@ -43,8 +105,21 @@ AnswerDialog::AnswerDialog(int guess, int answered, int length, Scores scores, Q
                        "stays as it was played."),
         this);
     intro->setWordWrap(true);
+    auto* pegs = new QWidget(this);
+    pegs->setObjectName(QStringLiteral("answer_pegs"));
+    auto* row = new QHBoxLayout(pegs);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (int p = 0; p < length; ++p) {
+        auto* peg = new ColourPanel(pegs);
+        peg->setObjectName(layout::indexed("lbl_answer_peg", p));
+        peg->setFixedSize(kPegSize, kPegSize);
+        row->addWidget(peg);
+        m_pegs[p] = peg;
+    }
+    row->addStretch();
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Guess:"), m_guess);
+    form->addRow(QStringLiteral("Its pegs:"), pegs);
     form->addRow(QStringLiteral("&Black pegs:"), m_blacks);
     form->addRow(QStringLiteral("&White pegs:"), m_whites);
     auto* layout = new QVBoxLayout(this);
@@ -52,6 +127,14 @@ AnswerDialog::AnswerDialog(int guess, int answered, int length, Scores scores, Q
     layout->addLayout(form);
     layout->addWidget(m_problem);
     layout->addWidget(m_buttons);
+
+    // Room for the longer warning from the start, so that the dialog keeps one size.
+    m_problem->setWordWrap(true);
+    m_problem->setText(too_many_pegs(length).length() > last_white().length()
+                           ? too_many_pegs(length)
+                           : last_white());
+    setFixedSize(sizeHint());
+    m_problem->setMinimumHeight(m_problem->sizeHint().height());
 
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -67,7 +150,33 @@ CorrectedAnswer AnswerDialog::answer() const {
             static_cast<Score>(kBlackPeg * m_blacks->value() + kWhitePeg * m_whites->value())};
 }
 
+void AnswerDialog::place_beside_parent() {
+    QWidget* window = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    if (window == nullptr) {
+        return;
+    }
+    const QRect board = window->frameGeometry();
+    // Where no side of the window has room, the guesses and their answers stay in view.
+    QRect clear;
+    for (const char* frame : {"frm_speelveld", "frm_result"}) {
+        if (const auto* part = window->findChild<QWidget*>(QString::fromLatin1(frame))) {
+            clear |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
+        }
+    }
+    const QScreen* screen = window->screen();
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+    // The frame adds to the dialog's size on screen.
+    const QSize outer = size() + (frameGeometry().size() - geometry().size());
+    move(place_beside(outer, board, clear.isEmpty() ? board : clear, available));
+}
+
 void AnswerDialog::show_recorded(int guess) {
+    for (int p = 0; p < m_length; ++p) {
+        const ColourValue colour = m_guesses[guess][p];
+        m_pegs[p]->set_colour(colour);
+        m_pegs[p]->setAccessibleName(
+            QStringLiteral("peg %1: %2").arg(p + 1).arg(layout::to_qstring(colour_name(colour))));
+    }
     m_blacks->setValue(m_scores[guess] / kBlackPeg);
     m_whites->setValue(m_scores[guess] % kBlackPeg);
     check_pegs();
@@ -77,12 +186,11 @@ void AnswerDialog::show_recorded(int guess) {
 void AnswerDialog::check_pegs() {
     QString problem;
     if (m_blacks->value() + m_whites->value() > m_length) {
-        problem = QStringLiteral("A guess of %1 pegs gets at most %1 key pegs.").arg(m_length);
+        problem = too_many_pegs(m_length);
     } else if (!is_possible_score(answer().score, m_length)) {
-        problem = QStringLiteral("With all other pegs in place, the last one cannot be white.");
+        problem = last_white();
     }
     m_problem->setText(problem);
-    m_problem->setVisible(!problem.isEmpty());
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(problem.isEmpty());
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -10,10 +11,16 @@
 #include "search_types.h"
 
 class QDialogButtonBox;
+class QFrame;
 class QLabel;
 class QSpinBox;
 
 namespace trevolin {
+
+class ColourPanel;
+
+// Element n: the colours of guess n as the board shows them; element 0 is unused.
+using GuessColours = std::array<std::array<ColourValue, kMaxCodeLength>, kMaxGuesses + 1>;
 
 struct CorrectedAnswer {
     int guess = 0;
@@ -23,18 +30,28 @@ struct CorrectedAnswer {
 // Asks which recorded answer to correct, starting at `guess`, and its right pegs; nothing when
 // the user cancels. Tests hand in their own.
 using AnswerAsker = std::function<std::optional<CorrectedAnswer>(
-    QWidget* parent, int guess, int answered, int length, Scores scores)>;
+    QWidget* parent, int guess, int answered, int length, Scores scores,
+    const GuessColours& guesses)>;
 std::optional<CorrectedAnswer> ask_with_answer_dialog(QWidget* parent, int guess, int answered,
-                                                      int length, Scores scores);
+                                                      int length, Scores scores,
+                                                      const GuessColours& guesses);
 
-// The modal dialog "Correct an answer": a guess number and its black and white pegs.
+// Where a window of `size` goes beside `avoid` within `screen`: to its right, else its left,
+// below or above; failing all, where it covers the least of `keep_clear`.
+QPoint place_beside(QSize size, QRect avoid, QRect keep_clear, QRect screen);
+
+// The modal dialog "Correct an answer": a guess number, its pegs, and its black and white pegs.
+// Its size is fixed, room for the warning included, so nothing moves under the pointer.
 class AnswerDialog : public QDialog {
     Q_OBJECT
 
 public:
-    AnswerDialog(int guess, int answered, int length, Scores scores, QWidget* parent = nullptr);
+    AnswerDialog(int guess, int answered, int length, Scores scores, const GuessColours& guesses,
+                 QWidget* parent = nullptr);
 
     CorrectedAnswer answer() const;
+    // Beside the window the dialog is about, clear of its board where the screen allows.
+    void place_beside_parent();
 
 private:
     void show_recorded(int guess);
@@ -42,6 +59,8 @@ private:
 
     int m_length;
     Scores m_scores;
+    GuessColours m_guesses;
+    std::array<ColourPanel*, kMaxCodeLength> m_pegs{};
     QSpinBox* m_guess;
     QSpinBox* m_blacks;
     QSpinBox* m_whites;

@@ -60,8 +60,15 @@ void Form1::connect_commands() {
     connect(action("mnu_fewest"), &QAction::toggled, this,
             [this](bool on) { m_flow.set_fewest_guesses(on); });
     connect(m_show_count, &QAction::toggled, this, &Form1::fit_status_panels);
-    connect(action("mnu_exit"), &QAction::triggered, qApp, &QCoreApplication::quit,
-            Qt::QueuedConnection);
+    connect(
+        action("mnu_exit"), &QAction::triggered, this,
+        [this] {
+            if (m_flow.may_quit()) {
+                m_quitting = true;
+                QCoreApplication::quit();
+            }
+        },
+        Qt::QueuedConnection);
     connect(action("mnu_dimensions"), &QAction::triggered, this, &Form1::open_dimensions);
     // A command of the bar itself must not stay highlighted once it ran: Alt would come back
     // to it, where Down opens nothing, instead of to the first menu. Leaving the bar is what
@@ -76,8 +83,9 @@ void Form1::connect_commands() {
             Qt::QueuedConnection);
     }
     // F1 is the Help command's shortcut, so that the key and the command open the same help.
-    connect(action("mnu_help"), &QAction::triggered, this, &Form1::show_help);
+    connect(action("mnu_help"), &QAction::triggered, this, [this] { show_help(); });
 
+    connect_after_game();
     m_status_timer.setSingleShot(true);
     connect(&m_status_timer, &QTimer::timeout, this, &Form1::show_pending_status);
 }
@@ -87,8 +95,14 @@ void Form1::correct_answer(int n) {
     if (n < 1 || n > answered) {
         return;
     }
-    if (const auto corrected =
-            m_ask_answer(this, n, answered, m_setup.settings.code_length, m_flow.scores())) {
+    GuessColours guesses{};
+    for (int g = 1; g <= answered; ++g) {
+        for (int p = 0; p < kMaxCodeLength; ++p) {
+            guesses[g][p] = cell_colour(CellArray::Guess, kRowPitch * (g - 1) + p);
+        }
+    }
+    if (const auto corrected = m_ask_answer(this, n, answered, m_setup.settings.code_length,
+                                            m_flow.scores(), guesses)) {
         m_flow.correct_answer(corrected->guess, corrected->score);
     }
 }
@@ -134,18 +148,22 @@ void Form1::keyPressEvent(QKeyEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    // The close box ends the program, as Exit does.
+    // The close box ends the program, as Exit does, and asks first while a game runs. Quitting
+    // closes the windows, this one included, once the user has answered.
+    if (!m_quitting && !m_flow.may_quit()) {
+        event->ignore();
+        return;
+    }
+    m_quitting = true;
     event->accept();
     QCoreApplication::quit();
 }
 
-void Form1::show_help() {
+void Form1::show_help(const QString& anchor) {
     if (m_help == nullptr) {
         m_help = new HelpViewer;
     }
-    m_help->show();
-    m_help->raise();
-    m_help->activateWindow();
+    m_help->show_section(anchor);
 }
 
 void Form1::open_dimensions() {

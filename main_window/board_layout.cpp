@@ -117,6 +117,7 @@ void Form1::build_menu() {
     add(game, "mnu_new", "&New game", QKeySequence(Qt::CTRL | Qt::Key_N));
     add(game, "mnu_stop", "&Stop the current game")->setEnabled(false);
     add(game, "mnu_correct", "&Correct an answer...")->setEnabled(false);
+    build_after_game_menu(game);
     m_show_count = add(game, "mnu_count", "Show how many codes &fit");
     m_show_count->setCheckable(true);
     m_show_numbers = add(game, "mnu_numbers", "Show colour n&umbers");
@@ -299,24 +300,19 @@ void Form1::set_client_size(int width_twips, int board_height_twips) {
 // An outline around each row's clue block, shown while that answer is one to check.
 void Form1::build_conflict_marks() {
     for (int r = 0; r < kMaxGuesses; ++r) {
-        auto* mark = place(new QFrame(m_frm_result), layout::indexed("frm_conflict", r),
-                           {60, 240 + kCellPitch * r, 3 * kClueSize + 60, 2 * kClueSize + 60});
-        mark->setFrameStyle(QFrame::Box | QFrame::Plain);
-        mark->setLineWidth(2);
-        QPalette red = mark->palette();
-        red.setColor(QPalette::WindowText, QColor(200, 0, 0));
-        mark->setPalette(red);
-        mark->lower();
-        mark->hide();
-        m_conflict_marks[r] = mark;
+        m_conflict_marks[r] = layout::warning_outline(
+            m_frm_result, layout::indexed("frm_conflict", r),
+            {60, 240 + kCellPitch * r, 3 * kClueSize + 60, 2 * kClueSize + 60});
     }
 }
 
 // The count panel, when it is on, takes the right-hand part of the status bar.
 void Form1::fit_status_panels() {
     constexpr int kCountWidth = 1500;
+    constexpr int kGuessCheckWidth = 2700;  // "Fits: at most 1296, 210.3 on average"
     QWidget* bar = m_status_panel->parentWidget();
-    const int count_width = m_show_count->isChecked() ? twips::to_pixels(kCountWidth) : 0;
+    const int width = m_guess_check.isEmpty() ? kCountWidth : kGuessCheckWidth;
+    const int count_width = m_show_count->isChecked() ? twips::to_pixels(width) : 0;
     m_status_panel->setGeometry(0, 0, bar->width() - count_width, bar->height());
     m_count_panel->setGeometry(bar->width() - count_width, 0, count_width, bar->height());
     m_count_panel->setVisible(m_show_count->isChecked());

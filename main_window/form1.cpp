@@ -181,7 +181,10 @@ void Form1::describe_clue_block(int row) {
 }
 
 void Form1::show_count(std::string_view text) {
-    m_count_panel->set_status(to_qstring(text));
+    m_count_text = to_qstring(text);
+    if (m_guess_check.isEmpty()) {
+        m_count_panel->set_status(m_count_text);
+    }
 }
 
 }  // namespace trevolin

@@ -14,8 +14,10 @@
 #include "answer_dialog.h"
 #include "colour_panel.h"
 #include "dimensions_dialog.h"
+#include "fitting_window.h"
 #include "game_flow.h"
 #include "help_viewer.h"
+#include "secret_dialog.h"
 #include "status_panel.h"
 
 class QComboBox;
@@ -48,6 +50,8 @@ public:
     const QTimer& status_timer() const { return m_status_timer; }
     ColourPanel* cell(CellArray array, int index) const;
     HelpViewer* help_viewer() const { return m_help; }
+    // Opens the help at the section under `anchor`, or at the top.
+    void show_help(const QString& anchor = {});
 
     // BoardView
     void paint_cell(CellArray array, int index, ColourValue colour) override;
@@ -65,6 +69,13 @@ public:
 
     // Opens the correction of an answer, starting at guess n.
     void correct_answer(int n);
+
+    // after_game.cpp: the real secret, the codes that fit, the guess check and the copy.
+    // The question for the real secret code; tests hand in their own.
+    void set_secret_asker(SecretAsker ask) { m_ask_secret = std::move(ask); }
+    FittingWindow* fitting_window() const { return m_fitting; }
+    void fitting_changed() override;
+    void show_guess_check(std::string_view text, std::string_view brief) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,11 +110,17 @@ private:
     void mark_cells();
     void set_guess_key_actions();
 
+    // after_game.cpp
+    void build_after_game_menu(QMenu* game);
+    void connect_after_game();
+    void enter_secret();
+    void copy_game();
+    void show_fitting(bool on);
+
     // board_interaction.cpp
     void connect_commands();
     void open_dimensions();
     void dimensions_accepted();
-    void show_help();
 
     // keyboard.cpp
     void set_tab_order();
@@ -166,10 +183,16 @@ private:
     int m_spoken_guesses = 0;  // the guesses whose colours have been announced
     bool m_spoken_secret = false;
     QString m_spoken_conflict;
+    SecretAsker m_ask_secret = ask_with_secret_dialog;
+    FittingWindow* m_fitting = nullptr;
+    QAction* m_show_fitting = nullptr;
+    QString m_count_text;   // the count panel's count, while a guess check takes its place
+    QString m_guess_check;  // in brief, for the count panel; "" while no guess is composed
 
     QTimer m_status_timer;  // the one delayed status message of the whole program
     QString m_pending_status;
     QPointer<HelpViewer> m_help;
+    bool m_quitting = false;  // the user has agreed to end the program
 };
 
 }  // namespace trevolin

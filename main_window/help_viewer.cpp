@@ -37,4 +37,16 @@ HelpViewer::HelpViewer(QWidget* parent)
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
+void HelpViewer::show_section(const QString& anchor) {
+    show();
+    raise();
+    activateWindow();
+    if (anchor.isEmpty()) {
+        m_browser->moveCursor(QTextCursor::Start);
+        m_browser->ensureCursorVisible();
+    } else {
+        m_browser->scrollToAnchor(anchor);
+    }
+}
+
 }  // namespace trevolin

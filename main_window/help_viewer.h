@@ -19,6 +19,9 @@ public:
 
     QTextBrowser* browser() const { return m_browser; }
 
+    // Shows the help with the section under `anchor` at the top; the top for none.
+    void show_section(const QString& anchor);
+
 private:
     QTextBrowser* m_browser;
 };

@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "colour_distance.h"
+
 namespace trevolin {
 
 namespace {
@@ -157,7 +159,7 @@ void ColourPanel::paintEvent(QPaintEvent* event) {
             cue_font.setBold(true);
             cue_font.setPixelSize(std::max(8, contentsRect().height() / 2));
             painter.setFont(cue_font);
-            painter.setPen(fill.lightnessF() > 0.55 ? dark : Qt::white);
+            painter.setPen(to_qcolor(readable_ink(from_qcolor(fill)), palette()));
             painter.drawText(contentsRect(), Qt::AlignCenter, m_cue);
         }
     }

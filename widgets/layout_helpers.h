@@ -118,6 +118,19 @@ inline ColourPanel* caption(QWidget* parent, const QString& name, const QString&
     return panel;
 }
 
+// A red outline placed behind the cells it surrounds, hidden until something is to be checked.
+inline QFrame* warning_outline(QWidget* parent, const QString& name, twips::Rect where) {
+    auto* mark = place(new QFrame(parent), name, where);
+    mark->setFrameStyle(QFrame::Box | QFrame::Plain);
+    mark->setLineWidth(2);
+    QPalette red = mark->palette();
+    red.setColor(QPalette::WindowText, QColor(200, 0, 0));
+    mark->setPalette(red);
+    mark->lower();
+    mark->hide();
+    return mark;
+}
+
 // StatusBar1 across the bottom of a window `width` twips wide, with its one panel of centred
 // text, which is returned.
 inline StatusPanel* status_bar(QWidget* parent, int width, int height) {

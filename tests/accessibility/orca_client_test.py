@@ -166,12 +166,14 @@ def the_game_menu():
     # Alt alone takes the keyboard to the menu bar, then a menu's access key opens it.
     key("alt", [r"^Game$|^Game\."], "Alt")
     key("g", [r"^New game"], "the Game menu by its access key")
-    # Commands that do not apply are passed by.
+    # Commands that do not apply are passed by; each option reads with its state.
+    key("Down", [r"^Show the codes that fit\.?$"])
     key("Down", [r"^Show how many codes fit\.?$"])
     key("Down", [r"^Show colour numbers\.?$"])
     key("Return", [r"^New Game push button"], "ticking the colour numbers")
     key("alt", [r"^Game"])
     key("Down", [r"^New game"], "Alt then Down")
+    key("Down", [r"^Show the codes that fit\.?$"])
     key("Down", [r"^Show how many codes fit\.?$"])
     key("Down", [r"^Show colour numbers checked"])
     key("Down", [r"^ComputerMind plays for the fewest guesses\.?$"])

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "analysis.h"
 #include "code_strings.h"
 #include "game_flow.h"
 #include "recording_view.h"
@@ -95,7 +97,9 @@ TEST_F(GameFlowTest, NewGameClearsTheBoardAndShowsTheFirstGuessInRowZero) {
                                             "enable mnu_stop",
                                             "disable cmd_new",
                                             "disable mnu_new",
-                                            "disable mnu_correct"};
+                                            "disable mnu_correct",
+                                            "disable mnu_secret",
+                                            "enable mnu_copy"};
     EXPECT_EQ(view.log, expected);
     EXPECT_EQ(accepting(CellArray::Result), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_TRUE(accepting(CellArray::Guess).empty());
@@ -127,7 +131,9 @@ TEST_F(GameFlowTest, AnAnswerShortOfAWinAsksWhoComposes) {
                                             "enable lbl_next",
                                             "enable Combo1",
                                             "enable cmd_ok",
-                                            "enable mnu_correct"};
+                                            "enable mnu_correct",
+                                            "enable mnu_secret",
+                                            "enable mnu_copy"};
     EXPECT_EQ(view.log, expected);
     EXPECT_TRUE(accepting(CellArray::Result).empty());
 
@@ -313,7 +319,8 @@ TEST_F(DrySearchTest, NewDimensionsEndTheGameADrySearchLeftOpen) {
     EXPECT_FALSE(view.logged("ask Trevolin: " + std::string(texts::kAbandonQuestion)));
 }
 
-// After a game has ended they clear the board and take the palette, and switch no control.
+// After a game has ended they clear the board and take the palette, and switch no control of
+// the turns; the commands on the game just played go with it.
 TEST_F(GameFlowTest, NewDimensionsAfterAGameClearTheBoardAndTakeThePalette) {
     flow.new_game();
     answer("BBBB");
@@ -329,9 +336,14 @@ TEST_F(GameFlowTest, NewDimensionsAfterAGameClearTheBoardAndTakeThePalette) {
     EXPECT_EQ(setup.palette[1], 0x00123456U);
     EXPECT_EQ(colour_of(setup, 1), 0x00123456U);
     for (const std::string& entry : view.log) {
+        if (entry.ends_with(" mnu_secret") || entry.ends_with(" mnu_copy")) {
+            continue;
+        }
         EXPECT_NE(entry.rfind("enable ", 0), 0U) << entry;
         EXPECT_NE(entry.rfind("disable ", 0), 0U) << entry;
     }
+    EXPECT_FALSE(view.is_enabled("mnu_secret"));
+    EXPECT_FALSE(view.is_enabled("mnu_copy"));
     EXPECT_EQ(flow.guess_count(), 0);
 }
 
@@ -641,6 +653,538 @@ TEST_F(KeyboardStepTest, ACellOutOfPlayTakesNoStep) {
     }
     EXPECT_TRUE(view.is_enabled("cmd_finished"));
     EXPECT_EQ(view.status, texts::kGuessDone);
+}
+
+}  // namespace
+}  // namespace trevolin
+
+namespace trevolin {
+namespace {
+
+// The end of a game and what it leaves behind: the status line, the marks and the counts.
+class GameEndTest : public GameFlowTest {
+protected:
+    // The last thing done to the delayed text: "later <delay> <text>" or "cancel later".
+    std::string last_timer_entry() const {
+        for (auto it = view.log.rbegin(); it != view.log.rend(); ++it) {
+            if (it->rfind("later ", 0) == 0 || *it == "cancel later") {
+                return *it;
+            }
+        }
+        return {};
+    }
+    void play_guess(const char* digits) {
+        flow.confirm_composer("Player");
+        compose(digits);
+        flow.finish_player_guess();
+    }
+    bool any_mark() const {
+        for (const auto& [row, text] : view.conflicts) {
+            if (!text.empty()) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void expect_marked_against_the_win();
+    bool any_count() const {
+        for (const auto& [row, text] : view.descriptions) {
+            if (!text.empty()) {
+                return true;
+            }
+        }
+        return !view.count.empty();
+    }
+    // 1234 answered with three blacks and then with nothing: the search finds nothing and
+    // marks both answers.
+    void run_dry() {
+        flow.new_game();
+        answer("BBB.");
+        play_guess("1234");
+        answer("....");
+        flow.confirm_composer("Computer");
+        ASSERT_EQ(view.status, texts::kNoCombinations);
+        ASSERT_TRUE(any_mark());
+    }
+};
+
+// Each ending leaves the status line its own text: no instruction armed during the game may
+// replace it, and only a text that fits the state it leads to may follow.
+TEST_F(GameEndTest, NoInstructionArmedDuringTheGameOutlivesWhatFollows) {
+    struct Case {
+        const char* name;
+        std::function<void()> play;
+        std::string status;
+        std::string timer;  // the last thing done to the delayed text
+        int guesses = 6;
+    };
+    const std::string cancelled = "cancel later";
+    const std::vector<Case> cases{
+        {"won right after ComputerMind's guess",
+         [this] {
+             answer("B...");
+             flow.confirm_composer("Computer");
+             answer("BBBB");
+         },
+         std::string(texts::kWon), cancelled},
+        {"won right after the first guess", [this] { answer("BBBB"); }, std::string(texts::kWon),
+         cancelled},
+        {"lost right after the user's guess",
+         [this] {
+             answer("....");
+             play_guess("5555");
+             answer("....");
+             play_guess("6666");
+             answer("W...");
+         },
+         "Oh noo... Trevolin didn't message to find the code within 3 guesses.", cancelled, 3},
+        {"a search that found nothing",
+         [this] {
+             answer("BBB.");
+             play_guess("1234");
+             answer("....");
+             flow.confirm_composer("Computer");
+         },
+         std::string(texts::kNoCombinations), "later 2500 " + std::string(texts::kSeeHelp)},
+        {"stopped right after the first guess", [this] { flow.stop_game(); },
+         std::string(texts::kAbandoned), cancelled},
+        {"a win by correcting an answer",
+         [this] {
+             answer("W...");
+             play_guess("1243");
+             flow.correct_answer(1, 40);
+         },
+         std::string(texts::kWon), cancelled},
+        {"a correction while the user composes",
+         [this] {
+             answer("W...");
+             flow.confirm_composer("Player");
+             flow.correct_answer(1, 2);
+         },
+         std::string(texts::kAnswerCorrected), cancelled},
+        {"a correction after a dry search, the help hint still armed",
+         [this] {
+             answer("BBB.");
+             play_guess("1234");
+             answer("....");
+             flow.confirm_composer("Computer");
+             flow.correct_answer(2, 30);
+         },
+         std::string(texts::kAnswerCorrected), cancelled},
+        {"the user composes before the list's hint",
+         [this] {
+             answer("W...");
+             flow.confirm_composer("Player");
+         },
+         std::string(texts::kComposeGuess), cancelled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        flow.stop_game();
+        configure(6, c.guesses, 4);
+        flow.new_game();
+        c.play();
+        EXPECT_EQ(view.status, c.status);
+        EXPECT_EQ(last_timer_entry(), c.timer);
+    }
+}
+
+// Whatever ends a game or clears the board takes the conflict marks and the counts with it.
+TEST_F(GameEndTest, MarksAndCountsGoWithTheGameAndTheBoard) {
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+    };
+    const std::vector<Case> cases{
+        {"a loss after the dry search",
+         [this] {
+             for (const char* digits : {"5555", "6666", "1111", "2222"}) {
+                 play_guess(digits);
+                 answer("....");
+             }
+             ASSERT_EQ(flow.state(), GameState::Idle);
+         }},
+        {"stop", [this] { flow.stop_game(); }},
+        {"the dimensions applied", [this] { flow.end_open_game(); }},
+        {"a win by correcting the first answer", [this] { flow.correct_answer(1, 40); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        configure(6, 6, 4);
+        flow.stop_game();
+        run_dry();
+        c.end();
+        EXPECT_FALSE(any_mark());
+        EXPECT_FALSE(any_count());
+        // The board cleared after the end, as the dialog's OK does, leaves nothing either.
+        flow.clear_board();
+        EXPECT_FALSE(any_mark());
+        EXPECT_FALSE(any_count());
+    }
+}
+
+// A win stands even when other answers contradict it, whether the answer was corrected to all
+// black or entered so; those answers are marked, and their rows say what the winning code would
+// have got.
+TEST_F(GameEndTest, AContradictoryWinMarksTheAnswersAgainstIt) {
+    for (const bool by_correction : {true, false}) {
+        SCOPED_TRACE(by_correction ? "by correction" : "by ASSIGNED");
+        flow.stop_game();
+        flow.new_game();  // 1234, which 5612 answers with two whites
+        answer("WW..");
+        play_guess("1243");  // 5612 answers it with two whites too
+        answer("BB..");
+        play_guess("5612");
+        if (by_correction) {
+            answer("W...");
+            ASSERT_TRUE(flow.correct_answer(3, 40));
+        } else {
+            answer("BBBB");
+        }
+        expect_marked_against_the_win();
+    }
+}
+
+void GameEndTest::expect_marked_against_the_win() {
+    EXPECT_EQ(flow.state(), GameState::Idle);
+    EXPECT_EQ(flow.guess_count(), 3);
+    EXPECT_EQ(view.status, texts::kWon);
+    EXPECT_TRUE(view.conflicts[0].empty());
+    EXPECT_EQ(view.conflicts[1],
+              "This answer contradicts the win with guess 3: with that code as the secret it "
+              "would have been 0 black and 2 white.");
+    EXPECT_TRUE(view.conflicts[2].empty());
+    EXPECT_EQ(view.count, "");
+}
+
+// Playing for the fewest guesses, the opening is the same every game and a probe cannot be the
+// code: the texts say so. The plain mode keeps its own.
+TEST_F(GameEndTest, TheFewestGuessesModeSaysWhatItsGuessesAre) {
+    struct Case {
+        bool fewest;
+        const char* clues;
+        std::string_view opening;
+        std::string_view proposal;
+    };
+    const std::vector<Case> cases{
+        {false, "W...", texts::kFirstGuess, texts::kComputerGuess},
+        {true, "....", texts::kBestFirstGuess, texts::kComputerGuess},
+        {true, "BBW.", texts::kBestFirstGuess, texts::kLearningGuess},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clues);
+        flow.stop_game();
+        flow.set_fewest_guesses(c.fewest);
+        flow.new_game();
+        EXPECT_EQ(view.status, c.opening);
+        answer(c.clues);
+        flow.confirm_composer("Computer");
+        ASSERT_EQ(flow.guess_count(), 2);
+        EXPECT_EQ(view.status, c.proposal);
+        const SearchInput input{4, 6, 1, &flow.history(), &flow.scores()};
+        EXPECT_EQ(answers_misfitting(input, flow.history()[2]) != 0,
+                  c.proposal == texts::kLearningGuess);
+    }
+}
+
+TEST_F(GameEndTest, QuittingAsksOnlyWhileAGameRuns) {
+    EXPECT_TRUE(flow.may_quit());
+    EXPECT_FALSE(view.logged("ask Trevolin: " + std::string(texts::kAbandonQuestion)));
+    flow.new_game();
+    view.answer_ok = false;
+    EXPECT_FALSE(flow.may_quit());
+    EXPECT_TRUE(view.logged("ask Trevolin: " + std::string(texts::kAbandonQuestion)));
+    EXPECT_EQ(flow.state(), GameState::AwaitingClues);
+    view.answer_ok = true;
+    EXPECT_TRUE(flow.may_quit());
+    answer("BBBB");
+    view.log.clear();
+    EXPECT_TRUE(flow.may_quit());
+    EXPECT_TRUE(view.log.empty());
+}
+
+// Searches that ran under a wrong answer moved ComputerMind's resume point past codes that fit
+// the corrected answers; the next proposal must still fit every answer as corrected.
+TEST_F(CorrectionTest, ACorrectionAfterSearchesUnderTheWrongAnswerIsTakenIntoAccount) {
+    struct Case {
+        const char* secret;
+        const char* wrong;  // the first guess's answer as entered
+        int searches;       // proposals made under it
+    };
+    const std::vector<Case> cases{
+        {"1123", "....", 1}, {"1123", "....", 2}, {"2113", "W...", 2},
+        {"1312", "B...", 3}, {"6541", "BW..", 2}, {"3412", "W...", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.secret) + " " + c.wrong);
+        flow.stop_game();
+        flow.new_game();  // 1234
+        const Code secret = code_of(c.secret);
+        answer(c.wrong);
+        for (int s = 0; s < c.searches && flow.state() == GameState::ChoosingComposer; ++s) {
+            flow.confirm_composer("Computer");
+            if (flow.state() != GameState::AwaitingClues) {
+                break;  // nothing fits the wrong answer and the right ones after it
+            }
+            const Score right = score_guess(flow.history()[flow.guess_count()], secret, 4);
+            std::string clues(right / 10, 'B');
+            clues += std::string(right % 10, 'W');
+            answer(clues + std::string(4 - clues.size(), '.'));
+        }
+        ASSERT_EQ(flow.state(), GameState::ChoosingComposer);
+        ASSERT_TRUE(flow.correct_answer(1, score_guess(code_of("1234"), secret, 4)));
+        flow.confirm_composer("Computer");
+        ASSERT_EQ(flow.state(), GameState::AwaitingClues) << "no proposal after the correction";
+        const int latest = flow.guess_count();
+        for (int n = 1; n < latest; ++n) {
+            EXPECT_EQ(score_guess(flow.history()[n], flow.history()[latest], 4), flow.scores()[n])
+                << "answer " << n;
+        }
+    }
+}
+
+// After the game: the revealed secret, the codes that fit, the guess being composed and the
+// record of the game.
+class AfterGameTest : public GameFlowTest {
+protected:
+    // The first guess answered with `clues`, then each further guess composed by the player
+    // and answered: "5566:BW.." and so on.
+    void play(const std::vector<std::string>& moves) {
+        flow.new_game();
+        for (const std::string& move : moves) {
+            const std::size_t colon = move.find(':');
+            if (colon != 0) {
+                flow.confirm_composer("Player");
+                compose(move.substr(0, colon).c_str());
+                flow.finish_player_guess();
+            }
+            answer(move.substr(colon + 1));
+        }
+    }
+    std::vector<int> marked_rows() const {
+        std::vector<int> rows;
+        for (const auto& [row, text] : view.conflicts) {
+            if (!text.empty()) {
+                rows.push_back(row);
+            }
+        }
+        return rows;
+    }
+};
+
+struct SecretCase {
+    const char* name;
+    std::vector<std::string> moves;  // the first guess is 1234
+    const char* secret;
+    std::vector<int> marked;     // board rows
+    std::vector<int> corrected;  // the scores after the corrections, guess by guess
+};
+
+class RevealedSecretTest : public AfterGameTest,
+                           public ::testing::WithParamInterface<SecretCase> {};
+
+TEST_P(RevealedSecretTest, WrongAnswersAreMarkedAndCorrectedAllAtOnce) {
+    const SecretCase& c = GetParam();
+    const std::string question =
+        std::string("ask Trevolin: ") + std::string(texts::kCorrectToSecret);
+    play(c.moves);
+    ASSERT_TRUE(flow.may_enter_secret());
+    // Declined first: the marks stay and say what is wrong.
+    view.answer_ok = false;
+    view.log.clear();
+    flow.reveal_secret(code_of(c.secret));
+    EXPECT_EQ(marked_rows(), c.marked);
+    for (int row : c.marked) {
+        EXPECT_TRUE(view.conflicts[row].starts_with("Guess " + std::to_string(row + 1) + " got"))
+            << view.conflicts[row];
+    }
+    EXPECT_EQ(view.logged(question), !c.marked.empty());
+
+    view.answer_ok = true;
+    flow.reveal_secret(code_of(c.secret));
+    std::vector<int> scores;
+    for (int n = 1; n <= flow.guess_count(); ++n) {
+        scores.push_back(flow.scores()[n]);
+    }
+    EXPECT_EQ(scores, c.corrected);
+    EXPECT_TRUE(flow.secret_differences(code_of(c.secret)).empty());
+    // Corrected answers are no longer wrong.
+    EXPECT_TRUE(marked_rows().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, RevealedSecretTest,
+    ::testing::Values(
+        SecretCase{"none", {":BW..", "5566:BW.."}, "1356", {}, {11, 11}},
+        SecretCase{"one", {":BW..", "5566:BB.."}, "1356", {1}, {11, 11}},
+        SecretCase{"two", {":BB..", "5566:BW..", "1536:BWWW"}, "1356", {0, 2}, {11, 11, 22}},
+        // Guess 2 was the secret: the game ends as won there.
+        SecretCase{"won", {":....", "5566:BBB.", "1536:W..."}, "5566", {1, 2}, {0, 40}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AfterGameTest, CancelLeavesTheAnswersAsTheyAreAndTheMarksInPlace) {
+    play({":BB..", "5566:BW.."});
+    view.answer_ok = false;
+    flow.reveal_secret(code_of("1356"));
+    EXPECT_EQ(flow.scores()[1], 20);
+    EXPECT_EQ(flow.state(), GameState::ChoosingComposer);
+    EXPECT_EQ(marked_rows(), std::vector<int>{0});
+    EXPECT_EQ(view.conflicts[0],
+              "Guess 1 got 2 black 0 white; with this code it should have had 1 black 1 white");
+    EXPECT_EQ(view.status, texts::kSecretDiffers);
+    view.answer_ok = true;
+    flow.stop_game();
+    EXPECT_TRUE(marked_rows().empty());
+}
+
+// Once the real secret is known, every answer is held against it until the game leaves the
+// board.
+TEST_F(AfterGameTest, LaterCorrectionsAndAnswersAreMarkedAgainstTheKnownSecret) {
+    play({":BB..", "5566:BW.."});
+    view.answer_ok = false;
+    flow.reveal_secret(code_of("1356"));
+    ASSERT_EQ(marked_rows(), std::vector<int>{0});
+    // A correction to something else wrong keeps the mark, now saying so.
+    ASSERT_TRUE(flow.correct_answer(1, 2));
+    EXPECT_EQ(marked_rows(), std::vector<int>{0});
+    EXPECT_NE(view.conflicts[0].find("got 0 black 2 white"), std::string::npos);
+    ASSERT_TRUE(flow.correct_answer(1, 11));
+    EXPECT_TRUE(marked_rows().empty());
+    flow.confirm_composer("Player");
+    compose("1536");
+    flow.finish_player_guess();
+    answer("BBW.");
+    EXPECT_EQ(marked_rows(), std::vector<int>{2});
+    view.answer_ok = true;
+    flow.stop_game();
+    flow.new_game();
+    answer("BB..");
+    EXPECT_TRUE(marked_rows().empty());
+}
+
+TEST_F(AfterGameTest, AfterALossTheSecretShowsTheWrongAnswersButTheRecordStays) {
+    configure(6, 3, 4);
+    play({":....", "5566:B...", "1536:...."});
+    ASSERT_EQ(flow.game_end(), GameEnd::Lost);
+    EXPECT_TRUE(view.is_enabled("mnu_secret"));
+    view.log.clear();
+    flow.reveal_secret(code_of("1356"));
+    EXPECT_EQ(marked_rows(), (std::vector<int>{0, 1, 2}));
+    EXPECT_FALSE(view.logged(std::string("ask Trevolin: ") + std::string(texts::kCorrectToSecret)));
+    EXPECT_EQ(flow.scores()[1], 0);
+}
+
+TEST_F(AfterGameTest, AnAgreeingSecretSaysSo) {
+    play({":BW..", "5566:BW.."});
+    flow.reveal_secret(code_of("1356"));
+    EXPECT_EQ(view.status, texts::kSecretAgrees);
+    EXPECT_TRUE(flow.describe_secret(code_of("1356")).starts_with(texts::kSecretAgrees));
+    EXPECT_EQ(flow.describe_secret(code_of("1366")),
+              "Guess 2 got 1 black 1 white; with this code it should have had 2 black 0 white");
+}
+
+TEST_F(AfterGameTest, ACorrectionFromTheSecretLetsADrySearchGoOn) {
+    play({":B...", "1234:...."});
+    view.combo = "Computer";
+    flow.confirm_composer("Computer");
+    ASSERT_EQ(flow.game_end(), GameEnd::NoCodeFits);
+    flow.reveal_secret(code_of("1562"));
+    EXPECT_EQ(flow.scores()[1], 11);
+    EXPECT_EQ(flow.scores()[2], 11);
+    EXPECT_EQ(flow.game_end(), GameEnd::InPlay);
+    EXPECT_TRUE(view.is_enabled("cmd_ok"));
+    flow.confirm_composer("Computer");
+    EXPECT_EQ(flow.state(), GameState::AwaitingClues);
+    EXPECT_EQ(flow.guess_count(), 3);
+}
+
+TEST_F(AfterGameTest, TheCommandsAreOfferedWhereTheyMeanSomething) {
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool secret;
+        bool copy;
+    };
+    const std::vector<Step> steps{
+        {"start", [] {}, false, false},
+        {"new game", [this] { flow.new_game(); }, false, true},
+        {"answer", [this] { answer("B..."); }, true, true},
+        {"stop", [this] { flow.stop_game(); }, false, false},
+        {"win", [this] { play({":BBBB"}); }, false, true},
+        {"new game", [this] { flow.new_game(); }, false, true},
+        {"dimensions", [this] { configure(6, 3, 4); }, false, false},
+        {"loss",
+         [this] {
+             play({":....", "5566:....", "1111:...."});
+         },
+         true, true},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(view.is_enabled("mnu_secret"), step.secret) << step.what;
+        EXPECT_EQ(view.is_enabled("mnu_copy"), step.copy) << step.what;
+    }
+}
+
+TEST_F(AfterGameTest, TheListWindowHearsOfEveryChangeToTheCodesThatFit) {
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+    };
+    const std::vector<Step> steps{
+        {"new game", [this] { flow.new_game(); }},
+        {"answer", [this] { answer("BW.."); }},
+        {"correction", [this] { flow.correct_answer(1, 2); }},
+        {"stop", [this] { flow.stop_game(); }},
+        {"win", [this] { play({":BBBB"}); }},
+        {"dimensions", [this] { configure(8, 8, 6); }},
+    };
+    for (const Step& step : steps) {
+        const int before = view.fitting_notices;
+        step.act();
+        EXPECT_GT(view.fitting_notices, before) << step.what;
+    }
+    flow.new_game();
+    answer("W.....");
+    const FittingList list = flow.fitting_list();
+    EXPECT_EQ(list.first.size(), kListedCodes);
+    EXPECT_EQ(list.total, std::stoull(view.count.substr(0, view.count.find(' '))));
+    flow.stop_game();
+    EXPECT_EQ(flow.fitting_list().total, 0U);
+}
+
+TEST_F(AfterGameTest, TheGuessBeingComposedSaysHowGoodItIs) {
+    play({":BW.."});
+    EXPECT_EQ(view.guess_check, "");
+    flow.confirm_composer("Player");
+    compose("1");
+    EXPECT_EQ(view.guess_check, "It can still fit the answers");
+    EXPECT_EQ(view.guess_check_brief, "Can still fit");
+    compose("12");
+    // Two blacks already, where 1 2 3 4 got one.
+    EXPECT_EQ(view.guess_check, "It can no longer fit the answers");
+    compose("1356");
+    const GuessCheck check = flow.check_composed_guess();
+    EXPECT_TRUE(check.fits);
+    EXPECT_EQ(view.guess_check, describe_check(check));
+    EXPECT_TRUE(view.guess_check.starts_with("It fits the answers; it leaves at most "));
+    flow.take_back_peg(CellArray::Guess, 6);
+    EXPECT_EQ(view.guess_check, "It can still fit the answers");
+    compose("1356");
+    flow.finish_player_guess();
+    EXPECT_EQ(view.guess_check, "");
+}
+
+TEST_F(AfterGameTest, TheRecordTellsTheGuessesTheirAnswersAndTheEnd) {
+    play({":BW..", "1356:BBBB"});
+    const std::string record = flow.game_record();
+    EXPECT_TRUE(record.starts_with("Trevolin game: 4 positions, 6 colours, up to 6 guesses\n"))
+        << record;
+    EXPECT_NE(record.find("Guess 1: "), std::string::npos);
+    EXPECT_NE(record.find(" (1 2 3 4) - 1 black 1 white - "), std::string::npos) << record;
+    EXPECT_NE(record.find(" (1 3 5 6) - 4 black 0 white - 1 code fits"), std::string::npos)
+        << record;
+    EXPECT_TRUE(record.ends_with("Trevolin found the secret code with guess 2.\n")) << record;
 }
 
 }  // namespace

@@ -53,6 +53,11 @@ public:
     void describe_answer(int row, std::string_view text) override { descriptions[row] = text; }
     void mark_conflict(int row, std::string_view text) override { conflicts[row] = text; }
     void show_count(std::string_view text) override { count = text; }
+    void fitting_changed() override { ++fitting_notices; }
+    void show_guess_check(std::string_view text, std::string_view brief) override {
+        guess_check = text;
+        guess_check_brief = brief;
+    }
 
     bool is_enabled(const std::string& control) const {
         const auto it = enabled.find(control);
@@ -79,6 +84,9 @@ public:
     std::map<int, std::string> descriptions;  // by board row
     std::map<int, std::string> conflicts;     // by board row; "" for unmarked
     std::string count;
+    int fitting_notices = 0;
+    std::string guess_check;
+    std::string guess_check_brief;
 };
 
 }  // namespace trevolin::testing

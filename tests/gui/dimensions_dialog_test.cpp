@@ -55,6 +55,10 @@ private slots:
     void a_duplicate_selection_is_refused_and_another_accepted();
     void ok_refuses_duplicates_brought_into_play_by_the_slider();
     void redefining_red_recolours_its_slot_and_after_ok_the_pegs();
+    void ok_refuses_colours_that_cannot_be_told_apart_data();
+    void ok_refuses_colours_that_cannot_be_told_apart();
+    void a_refusal_stays_until_something_changes_data();
+    void a_refusal_stays_until_something_changes();
     void the_chooser_refuses_a_colour_already_available();
     void the_real_chooser_and_message_box();
     void code_length_shows_at_once_but_the_board_changes_on_ok();
@@ -214,7 +218,7 @@ void DimensionsDialogTest::ok_refuses_duplicates_brought_into_play_by_the_slider
 void DimensionsDialogTest::redefining_red_recolours_its_slot_and_after_ok_the_pegs() {
     Windows w;
     open_dialog(w);
-    const QColor chosen(10, 20, 30);
+    const QColor chosen(10, 120, 200);
     const ColourValue value = ColourPanel::from_qcolor(chosen);
     w.chooser_answers = {std::nullopt, chosen};
     QTest::mouseClick(slot(w, 10), Qt::RightButton);  // cancelled
@@ -239,6 +243,101 @@ void DimensionsDialogTest::redefining_red_recolours_its_slot_and_after_ok_the_pe
     open_dialog(w);
     QTest::mouseClick(slot(w, 12), Qt::RightButton);
     QCOMPARE(w.chooser_initials.back(), chosen);  // the colour chosen last
+}
+
+// The slots outlined as clashing, in order.
+QList<int> clashing(const Windows& w) {
+    QList<int> slots_marked;
+    for (int k = 0; k < Form2::kSlots; ++k) {
+        const QWidget* mark = w.dlg(layout::indexed("frm_clash", k));
+        if (mark == nullptr) {
+            return {-1};  // no outline to show
+        }
+        if (mark->isVisibleTo(&w.dialog)) {
+            slots_marked << k;
+        }
+    }
+    return slots_marked;
+}
+
+void DimensionsDialogTest::ok_refuses_colours_that_cannot_be_told_apart_data() {
+    QTest::addColumn<QColor>("yellow_becomes");  // invalid: the empty cell's own grey
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QList<int>>("outlined");
+    const QString board = text(dialog_texts::kLikeBoard);
+    QTest::newRow("the empty cell's grey") << QColor() << board << QList<int>{0};
+    QTest::newRow("the usual empty grey") << QColor(0xEF, 0xEF, 0xEF) << board << QList<int>{0};
+    QTest::newRow("near white") << QColor(0xF8, 0xF8, 0xF8) << board << QList<int>{0};
+    QTest::newRow("near black") << QColor(0x0A, 0x0A, 0x0A) << board << QList<int>{0};
+    QTest::newRow("near red") << QColor(0xF5, 0x00, 0x0A) << text(dialog_texts::kTooAlike)
+                              << QList<int>{0, 1};
+    QTest::newRow("near green") << QColor(0x00, 0x88, 0x04) << text(dialog_texts::kTooAlike)
+                                << QList<int>{0, 5};
+}
+
+// Yellow, in play in slot 0, redefined to a colour that cannot be told apart from an empty
+// cell, a clue peg or another colour in play: OK refuses it and outlines the slots.
+void DimensionsDialogTest::ok_refuses_colours_that_cannot_be_told_apart() {
+    QFETCH(QColor, yellow_becomes);
+    QFETCH(QString, refusal);
+    QFETCH(QList<int>, outlined);
+    Windows w;
+    open_dialog(w);
+    if (!yellow_becomes.isValid()) {
+        yellow_becomes = ColourPanel::to_qcolor(kEmptyColour, w.dialog.palette());
+    }
+    w.chooser_answers = {yellow_becomes};
+    QTest::mouseClick(slot(w, 8), Qt::RightButton);
+    QCOMPARE(slot(w, 0)->colour(), ColourPanel::from_qcolor(yellow_becomes));
+    QCOMPARE(clashing(w), QList<int>{});
+    press_ok(w);
+    QVERIFY(w.dialog.isVisible());
+    QCOMPARE(w.dialog.status_text(), refusal);
+    QCOMPARE(clashing(w), outlined);
+    QCOMPARE(w.setup.colour_map[1], 1);
+
+    // The same colour dropped on a slot is refused there.
+    drop_on(slot(w, 2), ColourPanel::from_qcolor(yellow_becomes));
+    QCOMPARE(slot(w, 2)->colour(), ColourValue{0x00FF00FF});
+    QCOMPARE(w.dialog.status_text(),
+             outlined.size() == 1 ? refusal : text(dialog_texts::kDuplicate));
+}
+
+void DimensionsDialogTest::a_refusal_stays_until_something_changes_data() {
+    QTest::addColumn<int>("change");
+    QTest::newRow("a colour dropped") << 0;
+    QTest::newRow("a slider moved") << 1;
+    QTest::newRow("the other tab") << 2;
+}
+
+// The hints that take turns in the status line wait while a refusal says why OK did nothing.
+void DimensionsDialogTest::a_refusal_stays_until_something_changes() {
+    QFETCH(int, change);
+    Windows w;
+    open_dialog(w);
+    switch_tab(w, 1);
+    switch_tab(w, 0);
+    w.dlg<QSlider>("sld_colours")->setValue(4);
+    drop_on(slot(w, 0), kGreen);
+    w.dlg<QSlider>("sld_colours")->setValue(6);
+    press_ok(w);
+    QCOMPARE(w.dialog.status_text(), text(dialog_texts::kDuplicate));
+    QCOMPARE(clashing(w), (QList<int>{0, 5}));
+    for (int tick = 0; tick < 3; ++tick) {
+        fire(w.dialog.hint_timer());
+        QCOMPARE(w.dialog.status_text(), text(dialog_texts::kDuplicate));
+    }
+    if (change == 0) {
+        drop_on(slot(w, 5), kYellow);
+    } else if (change == 1) {
+        w.dlg<QSlider>("sld_guesses")->setValue(7);
+    } else {
+        switch_tab(w, 1);
+        switch_tab(w, 0);
+    }
+    QCOMPARE(clashing(w), QList<int>{});
+    fire(w.dialog.hint_timer());
+    QCOMPARE(w.dialog.status_text(), text(dialog_texts::kDragHint));
 }
 
 void DimensionsDialogTest::the_chooser_refuses_a_colour_already_available() {

@@ -72,6 +72,8 @@ private slots:
     void alt_opens_the_game_menu_after_a_click_on_help();
     void access_keys_and_shortcuts_reach_every_menu_command();
     void ctrl_and_a_digit_reads_that_row_from_any_control();
+    void the_highest_key_of_each_range_data();
+    void the_highest_key_of_each_range();
 };
 
 void KeyboardTest::a_game_with_both_composers_and_stop() {
@@ -352,6 +354,47 @@ void KeyboardTest::the_dimensions_dialog_by_keys() {
     QVERIFY(!w.dialog.isVisible());
     QVERIFY(w.window.isVisible());
     QCOMPARE(w.dlg<QSlider>("sld_colours")->value(), 7);
+}
+
+void KeyboardTest::the_highest_key_of_each_range_data() {
+    QTest::addColumn<int>("colours");
+    for (int colours = kMinDimension; colours <= kMaxColours; ++colours) {
+        QTest::addRow("%d colours", colours) << colours;
+    }
+}
+
+// A slot takes the last available colour by its digit, and a guess cell the last colour in
+// play; the digit after each range does nothing.
+void KeyboardTest::the_highest_key_of_each_range() {
+    QFETCH(int, colours);
+    Windows w;
+    w.window.show();
+    w.trigger("mnu_dimensions");
+    w.dlg<QSlider>("sld_colours")->setValue(5);  // the last available colour is not in play
+    ColourPanel* slot = w.dialog.cell(0);
+    QTest::keyClick(slot, Qt::Key_8);
+    QCOMPARE(slot->colour(), w.dialog.cell(Form2::kSlots + 7)->colour());
+    QTest::keyClick(slot, Qt::Key_9);
+    QCOMPARE(slot->colour(), w.dialog.cell(Form2::kSlots + 7)->colour());
+    QTest::keyClick(slot, Qt::Key_1);
+    QCOMPARE(slot->colour(), w.dialog.cell(Form2::kSlots)->colour());
+    w.dlg<QSlider>("sld_colours")->setValue(colours);
+    w.dlg<QPushButton>("cmd_ok")->click();
+    QVERIFY(w.window.isVisible());
+    QCOMPARE(int(w.setup.settings.colour_count), colours);
+
+    w.click("cmd_new");
+    w.click("cmd_assign");
+    w.choose("Player");
+    w.click("cmd_ok");
+    auto* first = w.main<ColourPanel>("lbl_guess_6");
+    QTest::keyClick(first, static_cast<Qt::Key>(Qt::Key_0 + colours));
+    QCOMPARE(first->colour(), colour_of(w.setup, colours));
+    auto* second = w.main<ColourPanel>("lbl_guess_7");
+    QTest::keyClick(second, static_cast<Qt::Key>(Qt::Key_0 + colours + 1));
+    QCOMPARE(second->colour(), kEmptyColour);
+    QTest::keyClick(second, Qt::Key_1);
+    QCOMPARE(second->colour(), colour_of(w.setup, 1));
 }
 
 QTEST_MAIN(KeyboardTest)

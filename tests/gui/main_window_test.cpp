@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QRandomGenerator>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTabBar>
@@ -10,10 +11,13 @@
 #include <QTextBrowser>
 
 #include <QDialogButtonBox>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QTextBlock>
 
 #include "analysis.h"
 #include "answer_dialog.h"
+#include "colour_distance.h"
 #include "fewest_guesses.h"
 #include "layout_helpers.h"
 #include "texts.h"
@@ -81,6 +85,15 @@ private slots:
     void the_real_correction_dialog_refuses_impossible_answers();
     void a_dry_search_marks_the_answers_to_check_until_new_game();
     void the_count_panel_is_off_until_switched_on();
+    void marks_and_counts_leave_with_a_lost_game();
+    void f1_in_the_dialog_opens_the_help_at_its_section();
+    void the_answer_dialog_keeps_its_size_beside_the_board();
+    void the_answer_dialog_answers_by_its_own_buttons_data();
+    void the_answer_dialog_answers_by_its_own_buttons();
+    void colour_numbers_read_on_every_colour_data();
+    void colour_numbers_read_on_every_colour();
+    void quitting_asks_while_a_game_runs_data();
+    void quitting_asks_while_a_game_runs();
 };
 
 void MainWindowTest::layout_fits_the_dimensions_data() {
@@ -398,6 +411,8 @@ void MainWindowTest::player_guess_enables_finished_only_when_the_row_is_complete
     QCOMPARE(w.colour("lbl_result_6"), kWhite);
 }
 
+// A win within the delay of ComputerMind's guess keeps its text: the instruction to copy the
+// guess no longer follows it.
 void MainWindowTest::assigned_within_three_seconds_of_the_computer_guess() {
     Windows w;
     w.click("cmd_new");
@@ -406,14 +421,13 @@ void MainWindowTest::assigned_within_three_seconds_of_the_computer_guess() {
     w.choose("Computer");
     w.click("cmd_ok");
     QCOMPARE(w.window.status_timer().interval(), 3000);
+    QVERIFY(w.window.status_timer().isActive());
     for (int p = 0; p < 4; ++p) {
         drop_on(w.main(layout::indexed("lbl_result", 6 + p)), kBlack);
     }
     w.click("cmd_assign");
     QCOMPARE(w.window.status_text(), text(texts::kWon));
-    QVERIFY(w.window.status_timer().isActive());
-    fire(w.window.status_timer());
-    QCOMPARE(w.window.status_text(), text(texts::kCopyGuess));
+    QVERIFY(!w.window.status_timer().isActive());
 }
 
 void MainWindowTest::computer_chosen_before_the_combobox_hint_cancels_it() {
@@ -633,7 +647,7 @@ void MainWindowTest::computermind_may_play_for_the_fewest_guesses() {
 
     w.click("cmd_new");
     QCOMPARE(w.flow.history()[1], first_guess_for(4, 6));
-    QCOMPARE(w.window.status_text(), text(texts::kFirstGuess));
+    QCOMPARE(w.window.status_text(), text(texts::kBestFirstGuess));
     drop_on(w.main("lbl_result_0"), kWhite);
     w.click("cmd_assign");
     w.choose("Computer");
@@ -641,7 +655,9 @@ void MainWindowTest::computermind_may_play_for_the_fewest_guesses() {
     QCOMPARE(w.flow.guess_count(), 2);
     const SearchInput input{4, 6, 1, &w.flow.history(), &w.flow.scores()};
     QCOMPARE(w.flow.history()[2], find_fewest_guesses(input).code);
-    QCOMPARE(w.window.status_text(), text(texts::kComputerGuess));
+    QCOMPARE(w.window.status_text(),
+             text(answers_misfitting(input, w.flow.history()[2]) != 0 ? texts::kLearningGuess
+                                                                      : texts::kComputerGuess));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 
     fewest->trigger();
@@ -794,14 +810,14 @@ void MainWindowTest::the_real_correction_dialog_refuses_impossible_answers() {
         dialog->findChild<QSpinBox*>("answer_whites")->setValue(0);
         buttons->button(QDialogButtonBox::Ok)->click();
     });
-    const auto answer = ask_with_answer_dialog(nullptr, 2, 3, 4, scores);
+    const auto answer = ask_with_answer_dialog(nullptr, 2, 3, 4, scores, GuessColours{});
     QCOMPARE(refused, QStringLiteral("refused"));
     QVERIFY(answer.has_value());
     QCOMPARE(answer->guess, 2);
     QCOMPARE(answer->score, Score{30});
 
     answer_modal<AnswerDialog>([](AnswerDialog* dialog) { dialog->reject(); });
-    QVERIFY(!ask_with_answer_dialog(nullptr, 1, 3, 4, scores).has_value());
+    QVERIFY(!ask_with_answer_dialog(nullptr, 1, 3, 4, scores, GuessColours{}).has_value());
 }
 
 void MainWindowTest::a_dry_search_marks_the_answers_to_check_until_new_game() {
@@ -838,6 +854,254 @@ void MainWindowTest::the_count_panel_is_off_until_switched_on() {
                  counts_up_to_each_answer({4, 6, 1, &w.flow.history(), &w.flow.scores()})[0])));
     w.action("mnu_count")->trigger();
     QVERIFY(!w.main("StatusBar1_panel2")->isVisible());
+}
+
+// The outlines of a dry search, its tooltips and the count go when the game is lost, and the
+// board the dialog's OK empties shows none of them.
+void MainWindowTest::marks_and_counts_leave_with_a_lost_game() {
+    Windows w;
+    w.window.show();
+    w.action("mnu_count")->trigger();
+    w.play_to_a_dry_search();
+    QVERIFY(w.main("frm_conflict_0")->isVisible());
+    for (int row = 2; row < 6; ++row) {
+        w.choose("Player");
+        w.click("cmd_ok");
+        for (int p = 0; p < 4; ++p) {
+            drop_on(w.main(layout::indexed("lbl_guess", 6 * row + p)), colour_of(w.setup, 5));
+        }
+        w.click("cmd_finished");
+        w.click("cmd_assign");
+    }
+    QCOMPARE(w.window.status_text(),
+             text(texts::kLostBefore) + QStringLiteral("6") + text(texts::kLostAfter));
+    const auto nothing_left = [&w] {
+        for (int row = 0; row < kMaxGuesses; ++row) {
+            QVERIFY2(!w.main(layout::indexed("frm_conflict", row))->isVisibleTo(&w.window),
+                     qPrintable(QString::number(row)));
+            QCOMPARE(w.main(layout::indexed("lbl_result", 6 * row))->toolTip(), QString());
+        }
+        QCOMPARE(w.main<QLabel>("StatusBar1_panel2")->text(), QString());
+    };
+    nothing_left();
+    w.trigger("mnu_dimensions");
+    w.dlg<QPushButton>("cmd_ok")->click();
+    QVERIFY(w.window.isVisible());
+    nothing_left();
+}
+
+void MainWindowTest::colour_numbers_read_on_every_colour_data() {
+    QTest::addColumn<QColor>("colour");
+    const Palette palette = default_palette();
+    for (int k = 1; k <= kPaletteSize; ++k) {
+        QTest::addRow("default colour %d", k) << ColourPanel::to_qcolor(palette[k], {});
+    }
+    QRandomGenerator random(23);
+    for (int i = 0; i < 24; ++i) {
+        const QColor colour(random.bounded(256), random.bounded(256), random.bounded(256));
+        QTest::addRow("redefined %s", qPrintable(colour.name())) << colour;
+    }
+}
+
+// Every digit is drawn in an ink of at least 4.5:1 against its cell, measured on the pixels
+// drawn: the digit's most contrasting pixel is its ink.
+void MainWindowTest::colour_numbers_read_on_every_colour() {
+    QFETCH(QColor, colour);
+    Windows w;
+    w.window.show();
+    ColourPanel* cell = w.window.cell(CellArray::Pegs, 0);
+    cell->set_colour(ColourPanel::from_qcolor(colour));
+    for (int digit = 1; digit <= kMaxColours; ++digit) {
+        cell->set_cue(QString::number(digit));
+        const QImage image = cell->grab().toImage();
+        const QRect inside = cell->contentsRect();
+        const ColourValue fill = ColourPanel::from_qcolor(image.pixelColor(inside.topLeft()));
+        QCOMPARE(fill, ColourPanel::from_qcolor(colour));
+        double best = 1.0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                best = std::max(
+                    best, contrast_ratio(fill, ColourPanel::from_qcolor(image.pixelColor(x, y))));
+            }
+        }
+        QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1")
+                                             .arg(digit)
+                                             .arg(colour.name())
+                                             .arg(best, 0, 'f', 2)));
+    }
+}
+
+// Two guesses answered, 1234 with one white and 5566 with nothing.
+void play_two_answers(Windows& w) {
+    w.window.show();
+    w.click("cmd_new");
+    drop_on(w.main("lbl_result_0"), kWhite);
+    w.click("cmd_assign");
+    w.choose("Player");
+    w.click("cmd_ok");
+    for (int p = 0; p < 4; ++p) {
+        drop_on(w.main(layout::indexed("lbl_guess", 6 + p)), colour_of(w.setup, 5 + p / 2));
+    }
+    w.click("cmd_finished");
+    w.click("cmd_assign");
+}
+
+// Its warning has room from the start, it shows the pegs of the guess it is about, and it
+// stands clear of the board.
+void MainWindowTest::the_answer_dialog_keeps_its_size_beside_the_board() {
+    Windows w;
+    w.real_answer_dialog = true;
+    play_two_answers(w);
+    QStringList seen;
+    answer_modal<AnswerDialog>([&](AnswerDialog* dialog) {
+        const QSize size = dialog->size();
+        const QRect frame = dialog->frameGeometry();
+        for (const char* part : {"frm_speelveld", "frm_result"}) {
+            const QWidget* board = w.main(part);
+            if (frame.intersects(QRect(board->mapToGlobal(QPoint(0, 0)), board->size()))) {
+                seen << QStringLiteral("covers ") + part;
+            }
+        }
+        const auto pegs = [&] {
+            QList<ColourValue> colours;
+            for (int p = 0; p < 4; ++p) {
+                colours << dialog->findChild<ColourPanel*>(layout::indexed("lbl_answer_peg", p))
+                               ->colour();
+            }
+            return colours;
+        };
+        if (pegs() != QList<ColourValue>{colour_of(w.setup, 5), colour_of(w.setup, 5),
+                                         colour_of(w.setup, 6), colour_of(w.setup, 6)}) {
+            seen << QStringLiteral("not the pegs of guess 2");
+        }
+        dialog->findChild<QSpinBox*>("answer_guess")->setValue(1);
+        if (pegs() != QList<ColourValue>{colour_of(w.setup, 1), colour_of(w.setup, 2),
+                                         colour_of(w.setup, 3), colour_of(w.setup, 4)}) {
+            seen << QStringLiteral("not the pegs of guess 1");
+        }
+        dialog->findChild<QSpinBox*>("answer_whites")->setValue(4);
+        dialog->findChild<QSpinBox*>("answer_blacks")->setValue(3);
+        if (dialog->findChild<QLabel*>("answer_problem")->text().isEmpty()) {
+            seen << QStringLiteral("no warning");
+        }
+        if (dialog->size() != size) {
+            seen << QStringLiteral("resized with the warning");
+        }
+        dialog->reject();
+    });
+    w.trigger("mnu_correct");
+    QCOMPARE(seen, QStringList{});
+}
+
+void MainWindowTest::the_answer_dialog_answers_by_its_own_buttons_data() {
+    QTest::addColumn<int>("blacks");
+    QTest::addColumn<int>("whites");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("recorded");  // the score of guess 2 afterwards
+    QTest::newRow("all black") << 4 << 0 << true << 40;
+    QTest::newRow("all white") << 0 << 4 << true << 4;
+    QTest::newRow("as many pegs as positions") << 2 << 2 << true << 22;
+    QTest::newRow("three black, one white, refused") << 3 << 1 << true << 0;
+    QTest::newRow("more pegs than positions, refused") << 3 << 2 << true << 0;
+    QTest::newRow("cancelled") << 1 << 1 << false << 0;
+}
+
+// The dialog's own OK and Cancel, clicked, after the pegs are typed in.
+void MainWindowTest::the_answer_dialog_answers_by_its_own_buttons() {
+    QFETCH(int, blacks);
+    QFETCH(int, whites);
+    QFETCH(bool, ok);
+    QFETCH(int, recorded);
+    Windows w;
+    w.real_answer_dialog = true;
+    play_two_answers(w);
+    bool refused = false;
+    answer_modal<AnswerDialog>([&](AnswerDialog* dialog) {
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        for (const auto& [name, value] :
+             {std::pair{"answer_blacks", blacks}, {"answer_whites", whites}}) {
+            auto* spin = dialog->findChild<QSpinBox*>(name);
+            spin->setFocus();
+            QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(spin, QString::number(value));
+            QTest::keyClick(spin, Qt::Key_Tab);
+        }
+        QPushButton* button = buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+        refused = !button->isEnabled();
+        if (refused) {
+            button = buttons->button(QDialogButtonBox::Cancel);
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+    w.trigger("mnu_correct");
+    QCOMPARE(refused, recorded == 0 && ok);
+    QCOMPARE(int(w.flow.scores()[2]), recorded);
+    if (recorded == 40) {
+        QCOMPARE(w.flow.state(), GameState::Idle);
+        QCOMPARE(w.window.status_text(), text(texts::kWon));
+    } else {
+        QCOMPARE(w.flow.state(), GameState::ChoosingComposer);
+    }
+}
+
+// The main window is hidden while the dialog is up; F1 there opens the help at the dialog.
+void MainWindowTest::f1_in_the_dialog_opens_the_help_at_its_section() {
+    Windows w;
+    w.window.show();
+    w.trigger("mnu_dimensions");
+    QVERIFY(w.dialog.isVisible());
+    QTest::keyClick(&w.dialog, Qt::Key_F1);
+    QVERIFY(w.window.help_viewer() != nullptr);
+    QVERIFY(w.window.help_viewer()->isVisible());
+    QVERIFY(!w.window.isVisible());
+    QTextBrowser* browser = w.window.help_viewer()->browser();
+    QVERIFY(browser->verticalScrollBar()->value() > 0);
+    QCOMPARE(browser->cursorForPosition(QPoint(8, 8)).block().text(),
+             QStringLiteral("Game dimensions"));
+    w.window.help_viewer()->close();
+}
+
+void MainWindowTest::quitting_asks_while_a_game_runs_data() {
+    QTest::addColumn<bool>("exit");  // else the close box
+    QTest::addColumn<bool>("game");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("quits");
+    for (const bool exit : {true, false}) {
+        const char* how = exit ? "Exit" : "close box";
+        QTest::addRow("%s, no game", how) << exit << false << false << 0 << true;
+        QTest::addRow("%s, a game, OK", how) << exit << true << true << 1 << true;
+        QTest::addRow("%s, a game, Cancel", how) << exit << true << false << 1 << false;
+    }
+}
+
+void MainWindowTest::quitting_asks_while_a_game_runs() {
+    QFETCH(bool, exit);
+    QFETCH(bool, game);
+    QFETCH(bool, ok);
+    QFETCH(int, questions);
+    QFETCH(bool, quits);
+    Windows w;
+    w.window.show();
+    if (game) {
+        w.click("cmd_new");
+    }
+    w.answer_ok = ok;
+    QTimer::singleShot(0, [&w, exit] {
+        if (exit) {
+            w.action("mnu_exit")->trigger();
+        } else {
+            w.window.close();
+        }
+    });
+    // The program goes on unless it quits before this; the guard stops with this row.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    guard.start(300);
+    QCOMPARE(QCoreApplication::exec() == 0, quits);
+    QCOMPARE(w.questions, questions);
+    QCOMPARE(w.window.isVisible(), !quits);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Trevolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real windows through long random sequences of what a user can do, checking the
-// program's invariants after every action. Each run prints its seed; TREVOLIN_SEED=N replays it.
+// program's invariants after every action. Each run prints its seed; TREVOLIN_SEED=N replays it
+// action for action: the seed drives every draw, ComputerMind's first guesses included, and time
+// passes only as one of the actions, firing the timers that are due.
 #include <QAccessible>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QMap>
 #include <QMenuBar>
@@ -12,10 +15,12 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <deque>
 #include <functional>
-
 #include <memory>
+#include <random>
 
+#include "analysis.h"
 #include "colour_names.h"
 #include "dialog_texts.h"
 #include "layout_helpers.h"
@@ -28,33 +33,26 @@ using namespace trevolin::testing;
 namespace {
 
 constexpr int kActions = 12000;
+constexpr int kActionsShownOnFailure = 20;
 
 QSet<QString> program_texts() {
     QSet<QString> all{QString()};
-    for (std::string_view t : {texts::kWelcome,
-                               texts::kClickNewGame,
-                               texts::kFirstGuess,
-                               texts::kCopyGuess,
-                               texts::kCopyOwnGuess,
-                               texts::kWon,
-                               texts::kWhoComposes,
-                               texts::kUseCombo,
-                               texts::kChooseAndOk,
-                               texts::kComposeGuess,
-                               texts::kThinking,
-                               texts::kNoCombinations,
-                               texts::kSeeHelp,
-                               texts::kComputerGuess,
-                               texts::kOwnGuess,
-                               texts::kAbandoned,
-                               texts::kGuessDone,
-                               texts::kCluesDone,
-                               texts::kAnswerCorrected,
-                               dialog_texts::kColoursTab,
-                               dialog_texts::kBoardTab,
-                               dialog_texts::kDragHint,
-                               dialog_texts::kRightClickHint,
-                               dialog_texts::kDuplicate}) {
+    for (std::string_view t : {texts::kWelcome,           texts::kClickNewGame,
+                               texts::kFirstGuess,        texts::kCopyGuess,
+                               texts::kCopyOwnGuess,      texts::kWon,
+                               texts::kWhoComposes,       texts::kUseCombo,
+                               texts::kChooseAndOk,       texts::kComposeGuess,
+                               texts::kThinking,          texts::kNoCombinations,
+                               texts::kSeeHelp,           texts::kComputerGuess,
+                               texts::kOwnGuess,          texts::kAbandoned,
+                               texts::kGuessDone,         texts::kCluesDone,
+                               texts::kAnswerCorrected,   texts::kBestFirstGuess,
+                               texts::kLearningGuess,     texts::kSecretAgrees,
+                               texts::kSecretDiffers,     texts::kGameCopied,
+                               dialog_texts::kColoursTab, dialog_texts::kBoardTab,
+                               dialog_texts::kDragHint,   dialog_texts::kRightClickHint,
+                               dialog_texts::kDuplicate,  dialog_texts::kTooAlike,
+                               dialog_texts::kLikeBoard}) {
         all << text(t);
     }
     for (int limit = kMinDimension; limit <= kMaxGuesses; ++limit) {
@@ -65,10 +63,13 @@ QSet<QString> program_texts() {
 
 class Run {
 public:
-    explicit Run(quint32 seed) : m_random(seed) { restart(); }
+    explicit Run(quint32 seed) : m_random(seed), m_first_guesses(seed) { restart(); }
 
     void step() {
         m_last = QStringLiteral("(nothing)");
+        m_time_passed = false;
+        m_status_before = m_windows->window.status_text();
+        m_end_before = is_end_text(m_status_before) ? m_status_before : QString();
         // Guesses of a game that ended are no longer on the board.
         const int count = m_windows->flow.guess_count();
         std::erase_if(m_computer_guesses, [count](int n) { return n > count; });
@@ -183,6 +184,15 @@ public:
                 return QStringLiteral("row %1 without a guess is marked as a conflict").arg(r);
             }
         }
+        if (const QString wrong = ended_game_wrong(); !wrong.isEmpty()) {
+            return wrong;
+        }
+        if (const QString wrong = passing_time_wrong(); !wrong.isEmpty()) {
+            return wrong;
+        }
+        if (const QString wrong = after_game_wrong(); !wrong.isEmpty()) {
+            return wrong;
+        }
         if (w.flow.fewest_guesses() != w.action("mnu_fewest")->isChecked()) {
             return QStringLiteral("ComputerMind's mode does not follow its menu item");
         }
@@ -226,6 +236,155 @@ public:
     }
 
 private:
+    bool is_end_text(const QString& status) const {
+        return status == text(texts::kWon) || status == text(texts::kNoCombinations) ||
+               status == text(texts::kSeeHelp) ||
+               (status.startsWith(text(texts::kLostBefore)) &&
+                status.endsWith(text(texts::kLostAfter)));
+    }
+
+    // No game runs: nothing is counted, and only a known secret marks rows: the winning guess of
+    // a win that the answers contradict, or the real secret entered after a loss, marks exactly
+    // the answers that code would not have got.
+    QString ended_game_wrong() const {
+        const Windows& w = *m_windows;
+        if (w.flow.state() != GameState::Idle) {
+            return {};
+        }
+        if (!w.main<QLabel>("StatusBar1_panel2")->text().isEmpty()) {
+            return QStringLiteral("the count panel counts without a game");
+        }
+        const int count = w.flow.guess_count();
+        const int length = w.setup.settings.code_length;
+        AnswerSet against_win = 0;
+        if (count > 0 && w.flow.scores()[count] == winning_score(length)) {
+            const SearchInput input{length, w.setup.settings.colour_count, count, &w.flow.history(),
+                                    &w.flow.scores()};
+            against_win = answers_misfitting(input, w.flow.history()[count]);
+        } else if (w.flow.revealed_secret()[0] != 0) {
+            for (const AnswerDifference& wrong :
+                 w.flow.secret_differences(w.flow.revealed_secret())) {
+                against_win |= AnswerSet{1} << (wrong.guess - 1);
+            }
+        }
+        for (int r = 0; r < kMaxGuesses; ++r) {
+            const bool marked = w.main(layout::indexed("frm_conflict", r))->isVisibleTo(&w.window);
+            if (marked != ((against_win >> r & 1U) != 0)) {
+                return QStringLiteral("row %1 is %2 after the game")
+                    .arg(r)
+                    .arg(marked ? "marked" : "not marked");
+            }
+            if (w.main(layout::indexed("lbl_result", kRowPitch * r))
+                    ->toolTip()
+                    .contains(QStringLiteral("fit"))) {
+                return QStringLiteral("row %1 counts codes after the game").arg(r);
+            }
+        }
+        return {};
+    }
+
+    // The answers on the board: all of them once a game has ended.
+    int answers_on_board() const {
+        const GameFlow& flow = m_windows->flow;
+        switch (flow.state()) {
+            case GameState::Idle:
+                return flow.guess_count();
+            case GameState::AwaitingClues:
+                return flow.guess_count() - 1;
+            default:
+                return flow.guess_count();
+        }
+    }
+
+    // The secret code is asked for while an answer is recorded or after a loss, copying while
+    // a game is on the board; the list window shows with the main window while its item is on,
+    // and exactly the codes that fit, the first hundred of them; the guess check only while
+    // the user composes.
+    QString after_game_wrong() const {
+        const Windows& w = *m_windows;
+        const GameSettings& s = w.setup.settings;
+        const int count = w.flow.guess_count();
+        const bool lost = w.flow.state() == GameState::Idle && count == s.guess_limit &&
+                          w.flow.scores()[count] != winning_score(s.code_length);
+        if (w.action("mnu_secret")->isEnabled() != (w.flow.answered() > 0 || lost)) {
+            return QStringLiteral("Enter the secret code is offered wrongly");
+        }
+        if (w.action("mnu_copy")->isEnabled() != (count > 0)) {
+            return QStringLiteral("Copy the game is offered wrongly");
+        }
+        const FittingWindow* fitting = w.window.fitting_window();
+        const bool shown = fitting != nullptr && fitting->isVisible();
+        if (shown != (w.action("mnu_fitting")->isChecked() && w.window.isVisible())) {
+            return QStringLiteral("the list of fitting codes does not follow its menu item");
+        }
+        if (shown && w.listed_codes() != expected_list()) {
+            return QStringLiteral("the list shows ") + w.listed_codes().join(' ').left(200) +
+                   QStringLiteral(" instead of ") + expected_list().join(' ').left(200);
+        }
+        if (w.main("cmd_finished")->toolTip().isEmpty() !=
+            (w.flow.state() != GameState::PlayerComposing)) {
+            return QStringLiteral("Finished's guess check is wrong: ") +
+                   w.main("cmd_finished")->toolTip();
+        }
+        return {};
+    }
+
+    // Time passing shows at most the delayed text: never over the end of a game, other than a
+    // dry search's own follow-up, and only one that fits where the game stands.
+    QString passing_time_wrong() const {
+        if (!m_time_passed) {
+            return {};
+        }
+        const Windows& w = *m_windows;
+        const QString status = w.window.status_text();
+        if (!m_end_before.isEmpty() && status != m_end_before &&
+            !(m_end_before == text(texts::kNoCombinations) && status == text(texts::kSeeHelp))) {
+            return QStringLiteral("\"%1\" gave way to \"%2\"").arg(m_end_before, status);
+        }
+        if (status == m_status_before) {
+            return {};
+        }
+        const GameState state = w.flow.state();
+        bool fits = false;
+        if (status == text(texts::kCopyGuess) || status == text(texts::kCopyOwnGuess)) {
+            fits = state == GameState::AwaitingClues;
+        } else if (status == text(texts::kUseCombo)) {
+            fits = state == GameState::ChoosingComposer && w.main("Combo1")->isEnabled();
+        } else if (status == text(texts::kSeeHelp)) {
+            fits = state == GameState::ChoosingComposer && w.main("cmd_new")->isEnabled();
+        } else if (status == text(texts::kClickNewGame)) {
+            fits = state == GameState::Idle;
+        }
+        return fits ? QString()
+                    : QStringLiteral("the delayed \"%1\" does not fit state %2")
+                          .arg(status)
+                          .arg(int(state));
+    }
+
+    // Every code of the space against the answers on the board, worked out again only when
+    // the board's records change.
+    QStringList expected_list() const {
+        const Windows& w = *m_windows;
+        const GameSettings& s = w.setup.settings;
+        const int answers = answers_on_board();
+        QString key = QStringLiteral("%1 %2 %3:")
+                          .arg(s.code_length)
+                          .arg(s.colour_count)
+                          .arg(w.flow.guess_count() > 0 ? answers : -1);
+        for (int n = 1; n <= answers; ++n) {
+            for (int p = 0; p < s.code_length; ++p) {
+                key += QString::number(w.flow.history()[n][p]);
+            }
+            key += QStringLiteral("=%1 ").arg(w.flow.scores()[n]);
+        }
+        if (key == m_expected_key) {
+            return m_expected;
+        }
+        m_expected_key = key;
+        m_expected = w.flow.guess_count() == 0 ? QStringList() : w.codes_that_fit(answers);
+        return m_expected;
+    }
+
     // Exactly the cells in play take focus, focus never rests on what cannot take it, and
     // every cell reads as the colour it shows.
     QString keyboard_wrong() const {
@@ -324,7 +483,9 @@ private:
     void restart() {
         m_windows.reset();  // the old program has ended
         m_windows = std::make_unique<Windows>();
-        m_windows->random_first = true;
+        m_windows->draw_first = [this](int length, int colours) {
+            return random_code(length, colours, m_first_guesses);
+        };
         m_windows->window.show();
         m_computer_guesses.clear();
     }
@@ -358,7 +519,19 @@ private:
         if (w.action("mnu_correct")->isEnabled()) {
             choices.emplace_back(2, [this] { correct_an_answer(); });
         }
-        for (const char* toggle : {"mnu_count", "mnu_numbers", "mnu_fewest"}) {
+        if (w.action("mnu_secret")->isEnabled()) {
+            choices.emplace_back(2, [this] { enter_a_secret(); });
+        }
+        if (w.action("mnu_copy")->isEnabled()) {
+            choices.emplace_back(1, [this] { copy_the_game(); });
+        }
+        if (w.window.fitting_window() != nullptr && w.window.fitting_window()->isVisible()) {
+            choices.emplace_back(1, [this] {
+                m_last = QStringLiteral("close box of the fitting codes");
+                m_windows->window.fitting_window()->close();
+            });
+        }
+        for (const char* toggle : {"mnu_count", "mnu_numbers", "mnu_fewest", "mnu_fitting"}) {
             choices.emplace_back(1, [this, toggle] {
                 m_last = toggle;
                 m_windows->action(toggle)->trigger();
@@ -367,6 +540,7 @@ private:
         choices.emplace_back(10, [this] { press_a_key(); });
         choices.emplace_back(2, [this] { read_a_row(); });
         choices.emplace_back(1, [this] { visit_the_menu_bar(); });
+        choices.emplace_back(6, [this] { let_time_pass(); });
         choices.emplace_back(2, [this] { run_an_accessible_action(); });
         for (const char* name : {"mnu_new", "mnu_stop", "mnu_dimensions", "mnu_help"}) {
             if (w.action(name)->isEnabled()) {
@@ -376,10 +550,7 @@ private:
         if (pick(200) == 0) {
             choices.emplace_back(1000, [this] { trigger_menu("mnu_exit"); });
         } else if (pick(200) == 0) {
-            choices.emplace_back(1000, [this] {
-                m_last = QStringLiteral("close box of Form1");
-                end_program([this] { m_windows->window.close(); });
-            });
+            choices.emplace_back(1000, [this] { close_main_window(); });
         }
         int total = 0;
         for (const auto& choice : choices) {
@@ -393,6 +564,42 @@ private:
             }
             roll -= weight;
         }
+    }
+
+    // As long as the longest delay: the due timers fire, in the order they would.
+    void let_time_pass() {
+        const Windows& w = *m_windows;
+        m_last = QStringLiteral("time passes");
+        m_time_passed = true;
+        if (w.window.status_timer().isActive()) {
+            fire(w.window.status_timer());
+        }
+        if (w.dialog.hint_timer().isActive()) {
+            fire(w.dialog.hint_timer());
+        }
+    }
+
+    // While a game runs the program asks first, and goes on when the user cancels.
+    template <typename Action>
+    void quit_by(Action action) {
+        Windows& w = *m_windows;
+        w.answer_ok = pick(2) == 0;
+        const bool running = w.flow.state() != GameState::Idle;
+        if (!running || w.answer_ok) {
+            end_program(action);
+            return;
+        }
+        const int questions = w.questions;
+        action();
+        QCoreApplication::sendPostedEvents();
+        if (w.questions != questions + 1 || !w.window.isVisible()) {
+            QFAIL("quitting a game did not ask, or quit although cancelled");
+        }
+    }
+
+    void close_main_window() {
+        m_last = QStringLiteral("close box of Form1");
+        quit_by([this] { m_windows->window.close(); });
     }
 
     void press(const char* name) {
@@ -614,15 +821,64 @@ private:
         m_computer_guesses.clear();
     }
 
+    // A code the user says is the real secret, or the question cancelled; the offer to correct
+    // the answers taken or declined.
+    void enter_a_secret() {
+        Windows& w = *m_windows;
+        const bool cancel = pick(5) == 0;
+        Code secret{};
+        for (int p = 0; p < w.setup.settings.code_length; ++p) {
+            secret[p] = static_cast<std::uint8_t>(1 + pick(w.setup.settings.colour_count));
+        }
+        w.secret = cancel ? std::nullopt : std::optional<Code>(secret);
+        w.answer_ok = pick(2) == 0;
+        m_last = QStringLiteral("secret code%1%2")
+                     .arg(cancel ? " (cancelled)" : "")
+                     .arg(w.answer_ok ? "" : " (corrections declined)");
+        const int asked = w.secret_questions;
+        w.trigger("mnu_secret");
+        if (w.secret_questions != asked + 1) {
+            QFAIL("the secret code was not asked for");
+        }
+        m_computer_guesses.clear();
+    }
+
+    void copy_the_game() {
+        Windows& w = *m_windows;
+        QGuiApplication::clipboard()->clear();
+        // The key works in the main window and in the list of fitting codes.
+        QWidget* target = &w.window;
+        if (w.window.fitting_window() != nullptr && w.window.fitting_window()->isVisible() &&
+            pick(2) == 0) {
+            target = w.window.fitting_window();
+        }
+        // An open list takes the keys; a user closes it first.
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+        target->activateWindow();
+        if (pick(2) == 0 || !QTest::qWaitForWindowActive(target, 1000)) {
+            m_last = QStringLiteral("mnu_copy");
+            w.trigger("mnu_copy");
+        } else {
+            m_last = QStringLiteral("Ctrl+Shift+C in ") + target->objectName();
+            QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        if (QGuiApplication::clipboard()->text() != QString::fromStdString(w.flow.game_record())) {
+            QFAIL(
+                qPrintable(QStringLiteral("the clipboard does not hold the game after ") + m_last));
+        }
+    }
+
     void trigger_menu(const char* name) {
         Windows& w = *m_windows;
         QAction* action = w.action(name);
         m_last = name;
-        w.answer_ok = pick(2) == 0;
         if (QString(name) == "mnu_exit") {
-            end_program([action] { action->trigger(); });
+            quit_by([action] { action->trigger(); });
             return;
         }
+        w.answer_ok = pick(2) == 0;
         action->trigger();
         QCoreApplication::sendPostedEvents();  // queued commands, and the F1 key of Help
         if (QString(name) == "mnu_help") {
@@ -635,7 +891,18 @@ private:
 
     void act_on_dialog() {
         Windows& w = *m_windows;
-        switch (pick(13)) {
+        switch (pick(15)) {
+            case 13:
+                let_time_pass();
+                break;
+            case 14:
+                m_last = QStringLiteral("F1 on Form2");
+                QTest::keyClick(&w.dialog, Qt::Key_F1);
+                if (w.window.help_viewer() == nullptr || !w.window.help_viewer()->isVisible()) {
+                    QFAIL("F1 did not open the help viewer");
+                }
+                w.window.help_viewer()->close();
+                break;
             case 0:
             case 1: {
                 static const char* const sliders[] = {"sld_colours", "sld_guesses",
@@ -719,11 +986,17 @@ private:
     }
 
     QRandomGenerator m_random;
+    std::mt19937 m_first_guesses;  // ComputerMind's first guesses, from the same seed
     std::unique_ptr<Windows> m_windows;
+    bool m_time_passed = false;
+    QString m_status_before;  // the main window's status line before the action
+    QString m_end_before;     // the end of a game it showed then, if any
     std::vector<int> m_computer_guesses;
     QString m_last = QStringLiteral("start-up");
     const QSet<QString> m_texts = program_texts();
     QMap<QString, int> m_seen;
+    mutable QString m_expected_key;
+    mutable QStringList m_expected;
 };
 
 }  // namespace
@@ -737,22 +1010,44 @@ private slots:
 
 void RandomActionsTest::no_sequence_of_user_actions_breaks_an_invariant() {
     bool given = false;
-    const quint32 seed = qEnvironmentVariableIntValue("TREVOLIN_SEED", &given);
+    // Seeds take all 32 bits, past what an int holds.
+    const quint32 seed = qEnvironmentVariable("TREVOLIN_SEED").toUInt(&given);
     const quint32 used = given ? seed : QRandomGenerator::system()->generate();
     qInfo("seed %u (replay: TREVOLIN_SEED=%u)", used, used);
+    // TREVOLIN_ACTIONS=N runs fewer or more actions than a CI run.
+    const int wanted = qEnvironmentVariableIntValue("TREVOLIN_ACTIONS", &given);
+    const int actions = given && wanted > 0 ? wanted : kActions;
     Run run(used);
-    for (int action = 0; action < kActions; ++action) {
+    std::deque<QString> recent;
+    const auto show_recent = [&recent] {
+        qInfo("the last %d actions:", int(recent.size()));
+        for (const QString& line : recent) {
+            qInfo("  %s", qPrintable(line));
+        }
+    };
+    for (int action = 0; action < actions; ++action) {
         run.step();
+        recent.push_back(QStringLiteral("%1: %2").arg(action).arg(run.last_action()));
+        if (recent.size() > kActionsShownOnFailure) {
+            recent.pop_front();
+        }
         run.tally();
         if (QTest::currentTestFailed()) {
+            show_recent();
+            qInfo("actions run: %d", action + 1);
             return;
         }
         const QString broken = run.check();
+        if (!broken.isEmpty()) {
+            show_recent();
+            qInfo("actions run: %d", action + 1);
+        }
         QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("seed %1, action %2 (%3): %4")
                                                   .arg(used)
                                                   .arg(action)
                                                   .arg(run.last_action(), broken)));
     }
+    qInfo("actions run: %d", actions);
     qInfo("%s", qPrintable(run.summary()));
 }
 

@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "after_game.h"
 #include "analysis.h"
 #include "dialog_texts.h"
 #include "layout_helpers.h"
@@ -124,11 +125,14 @@ QStringList cut_texts(const QWidget& window) {
 QStringList main_window_texts() {
     QStringList all;
     for (std::string_view t :
-         {texts::kWelcome, texts::kClickNewGame, texts::kFirstGuess, texts::kCopyGuess,
-          texts::kCopyOwnGuess, texts::kWon, texts::kWhoComposes, texts::kUseCombo,
-          texts::kChooseAndOk, texts::kComposeGuess, texts::kThinking, texts::kNoCombinations,
-          texts::kSeeHelp, texts::kComputerGuess, texts::kOwnGuess, texts::kAbandoned,
-          texts::kGuessDone, texts::kCluesDone, texts::kAnswerCorrected}) {
+         {texts::kWelcome,         texts::kClickNewGame,   texts::kFirstGuess,
+          texts::kCopyGuess,       texts::kCopyOwnGuess,   texts::kWon,
+          texts::kWhoComposes,     texts::kUseCombo,       texts::kChooseAndOk,
+          texts::kComposeGuess,    texts::kThinking,       texts::kNoCombinations,
+          texts::kSeeHelp,         texts::kComputerGuess,  texts::kOwnGuess,
+          texts::kAbandoned,       texts::kGuessDone,      texts::kCluesDone,
+          texts::kAnswerCorrected, texts::kBestFirstGuess, texts::kLearningGuess,
+          texts::kSecretAgrees,    texts::kSecretDiffers,  texts::kGameCopied}) {
         all << text(t);
     }
     all << text(texts::kLostBefore) + QStringLiteral("8") + text(texts::kLostAfter);
@@ -178,6 +182,20 @@ void TextFitTest::main_window_texts_read_whole_at_every_size() {
                     }
                     if (with_count) {
                         note(status_cut(w.main<QLabel>("StatusBar1_panel2")));
+                        // While a guess is composed the panel says how good it is, at the
+                        // largest figures of this size.
+                        const auto space = static_cast<std::uint64_t>(
+                            misfit_histogram({length, colours, 0, nullptr, nullptr})[0]);
+                        const GuessCheck check{true, false, space, space,
+                                               static_cast<double>(space) - 0.1};
+                        w.window.show_guess_check(describe_check(check),
+                                                  describe_check_briefly(check));
+                        for (const QString& status : main_window_texts()) {
+                            w.window.show_status(status.toStdString());
+                            note(status_cut(w.main<QLabel>("StatusBar1_panel1")));
+                        }
+                        note(status_cut(w.main<QLabel>("StatusBar1_panel2")));
+                        w.window.show_guess_check({}, {});
                     }
                 }
             }
@@ -211,6 +229,16 @@ void TextFitTest::dialog_texts_read_whole() {
     drop_on(w.dialog.cell(1), w.dialog.cell(0)->colour());  // a duplicate
     QCOMPARE(w.dialog.status_text(), text(dialog_texts::kDuplicate));
     check_status();
+    // Yellow, in play, redefined near white and then near red: OK refuses each.
+    for (const auto& [colour, refusal] :
+         {std::pair{QColor(0xF8, 0xF8, 0xF8), dialog_texts::kLikeBoard},
+          std::pair{QColor(0xF5, 0x00, 0x0A), dialog_texts::kTooAlike}}) {
+        w.chooser_answers = {colour};
+        QTest::mouseClick(w.dialog.cell(Form2::kSlots), Qt::RightButton);
+        w.dlg<QPushButton>("cmd_ok")->click();
+        QCOMPARE(w.dialog.status_text(), text(refusal));
+        check_status();
+    }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
 }
 

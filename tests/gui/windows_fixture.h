@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
@@ -28,7 +29,16 @@ void drop_on(QWidget* target, ColourValue colour);
 // The real windows, wired as the program wires them, with the modal questions answered by the
 // test and a first guess it chooses.
 struct Windows {
-    Windows() { dialog.ensure_built(); }
+    Windows() {
+        dialog.ensure_built();
+        window.set_secret_asker([this](QWidget*, const SecretQuestion& question) {
+            if (secret) {
+                secret_said.push_back(question.describe(*secret));
+            }
+            ++secret_questions;
+            return std::exchange(secret, std::nullopt);
+        });
+    }
 
     FocusRing focus_ring;
     GameSetup setup;
@@ -38,9 +48,9 @@ struct Windows {
     std::vector<std::optional<QColor>> chooser_answers;  // consumed front to back
     std::vector<QColor> chooser_initials;
     QStringList informed;
-    bool random_first = false;  // true: ComputerMind's own random first guess
+    FirstGuessSource draw_first;  // when set, first guesses are drawn from it, not first_guess
     GameFlow flow{setup, [this](int length, int colours) {
-                      return random_first ? random_code(length, colours) : first_guess;
+                      return draw_first ? draw_first(length, colours) : first_guess;
                   }};
     Form2 dialog{setup.palette,
                  [this](QWidget*, const QColor& initial) {
@@ -52,18 +62,29 @@ struct Windows {
                      }
                      return answer;
                  },
-                 [this](QWidget*, const QString& text, const QString&) { informed << text; }};
+                 [this](QWidget*, const QString& text, const QString&) { informed << text; },
+                 [this](QWidget*, const QString& section) { window.show_help(section); }};
     std::optional<CorrectedAnswer> correction;  // the next answer to the correction question
     std::vector<int> corrections_offered;       // the guess each question started at
+    bool real_answer_dialog = false;            // true: the real dialog asks instead
     Form1 window{setup, flow, dialog,
                  [this](QWidget*, const QString&, const QString&) {
                      ++questions;
                      return answer_ok;
                  },
-                 [this](QWidget*, int guess, int, int, Scores) {
+                 [this](QWidget* parent, int guess, int answered, int length, Scores scores,
+                        const GuessColours& guesses) {
                      corrections_offered.push_back(guess);
+                     if (real_answer_dialog) {
+                         return ask_with_answer_dialog(parent, guess, answered, length, scores,
+                                                       guesses);
+                     }
                      return std::exchange(correction, std::nullopt);
                  }};
+
+    std::optional<Code> secret;  // the next answer to the secret code question
+    int secret_questions = 0;
+    std::vector<std::string> secret_said;  // what the question showed of each secret given
 
     template <typename T = QWidget>
     T* main(const QString& name) const {
@@ -81,6 +102,41 @@ struct Windows {
     }
 
     void click(const QString& name) const { main<QPushButton>(name)->click(); }
+
+    // The rows of the list of fitting codes as digits, and its last line as it reads.
+    QStringList listed_codes() const {
+        QStringList rows;
+        const QListWidget* list = window.fitting_window()->list();
+        for (int i = 0; i < list->count(); ++i) {
+            const QVariant digits = list->item(i)->data(Qt::UserRole);
+            rows << (digits.isValid() ? digits.toString() : list->item(i)->text());
+        }
+        return rows;
+    }
+    // What the list must show for the first `answers` answers: every code of the space that
+    // fits them, in order, up to a hundred, and how many more.
+    QStringList codes_that_fit(int answers) const {
+        const int length = setup.settings.code_length;
+        QStringList rows;
+        qint64 fitting = 0;
+        for (const Code& code : all_codes(length, setup.settings.colour_count)) {
+            bool fits = true;
+            for (int n = 1; n <= answers && fits; ++n) {
+                fits = score_guess(flow.history()[n], code, length) == flow.scores()[n];
+            }
+            if (fits && ++fitting <= 100) {
+                QString digits;
+                for (int p = 0; p < length; ++p) {
+                    digits += QString::number(code[p]);
+                }
+                rows << digits;
+            }
+        }
+        if (fitting > 100) {
+            rows << QStringLiteral("... and %1 more").arg(fitting - 100);
+        }
+        return rows;
+    }
     void choose(const QString& composer) const {
         auto* combo = main<QComboBox>(QStringLiteral("Combo1"));
         combo->setCurrentIndex(combo->findText(composer));

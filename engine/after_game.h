@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 Trevolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "computermind.h"
+#include "settings.h"
+
+// What the answers say once the real secret is known, which codes still fit them, how well a
+// guess being composed would split those codes, and the game written out as plain text.
+namespace trevolin {
+
+// An answer that the revealed code would have given differently.
+struct AnswerDifference {
+    int guess = 0;        // 1-based
+    Score recorded = 0;   // as entered on the board
+    Score with_code = 0;  // as the revealed code answers the guess
+};
+
+// Every answered guess, in order, whose answer differs from the revealed code's.
+std::vector<AnswerDifference> wrong_answers(const SearchInput& input, Code secret);
+
+// "2 black 1 white"
+std::string describe_pegs(Score score);
+// "Guess 3 got 2 black 1 white; with this code it should have had 2 black 2 white"
+std::string describe_difference(AnswerDifference difference);
+// One line per difference, or what it means that there is none.
+std::string describe_differences(const std::vector<AnswerDifference>& differences);
+
+constexpr std::size_t kListedCodes = 100;
+
+// The codes that fit every answer: the first ones in ComputerMind's order and how many there
+// are in all.
+struct FittingList {
+    std::vector<Code> first;
+    std::uint64_t total = 0;
+    std::uint64_t more() const { return total - first.size(); }
+};
+FittingList fitting_codes(const SearchInput& input, std::size_t limit = kListedCodes);
+
+// "... and 1234 more"; "" when the list is whole.
+std::string describe_more(const FittingList& list);
+
+// How a guess being composed stands against the codes that fit the answers. A 0 in a position
+// means the position is still empty.
+struct GuessCheck {
+    bool complete = false;      // every position holds a colour
+    bool fits = false;          // some code that fits agrees with every filled position
+    std::uint64_t fitting = 0;  // the codes that fit the answers
+    // Once complete: the codes that still fit after the guess's answer, in the worst case and
+    // on average over the codes that fit now.
+    std::uint64_t worst = 0;
+    double average = 0;
+};
+GuessCheck check_guess(const SearchInput& input, Code guess);
+
+// "It fits the answers; it leaves at most 12 codes, 5.3 on average", and shorter, for a panel
+// of the status bar: "Fits: at most 12, 5.3 on average".
+std::string describe_check(const GuessCheck& check);
+std::string describe_check_briefly(const GuessCheck& check);
+
+// How a game ended, as far as its record tells.
+enum class GameEnd { InPlay, Won, Lost, NoCodeFits };
+
+// What a plain-text record of a game needs: the settings, the colours' names by number and
+// the guesses with their answers (guesses 1..guess_count, the first `answered` answered).
+struct GameRecord {
+    int length = 0;
+    int colours = 0;
+    int guess_limit = 0;
+    std::vector<std::string> colour_names;  // element k-1 names colour k
+    int guess_count = 0;
+    int answered = 0;
+    const History* history = nullptr;
+    const Scores* scores = nullptr;
+    GameEnd end = GameEnd::InPlay;
+};
+
+// Lines that read well pasted into a text editor: the size, every guess by colour names and
+// numbers with its answer and the codes that fit after it, and how the game ended.
+std::string record_game(const GameRecord& record);
+
+}  // namespace trevolin

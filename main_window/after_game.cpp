@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 Trevolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Form1 after the game: the real secret code, the window of the codes that fit, the guess
+// check while the user composes, and the game copied as text.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPushButton>
+
+#include "form1.h"
+#include "layout_helpers.h"
+#include "texts.h"
+
+namespace trevolin {
+
+using layout::to_qstring;
+
+void Form1::build_after_game_menu(QMenu* game) {
+    const auto add = [this, game](const char* name, const char* caption) {
+        auto* action = new QAction(QString::fromLatin1(caption), this);
+        action->setObjectName(QString::fromLatin1(name));
+        game->addAction(action);
+        return action;
+    };
+    add("mnu_secret", "&Enter the secret code...")->setEnabled(false);
+    m_show_fitting = add("mnu_fitting", "Show the codes that f&it");
+    m_show_fitting->setCheckable(true);
+    QAction* copy = add("mnu_copy", "Cop&y the game");
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copy->setEnabled(false);
+    // The shortcut works wherever focus is in the window, with the menu closed.
+    addAction(copy);
+}
+
+void Form1::connect_after_game() {
+    // Queued, as the other commands that open a question are.
+    connect(
+        qobject_cast<QAction*>(control(Control::mnu_secret)), &QAction::triggered, this,
+        [this] {
+            enter_secret();
+            after_user_action();
+        },
+        Qt::QueuedConnection);
+    connect(qobject_cast<QAction*>(control(Control::mnu_copy)), &QAction::triggered, this,
+            &Form1::copy_game);
+    connect(m_show_fitting, &QAction::toggled, this, &Form1::show_fitting);
+    connect(m_show_numbers, &QAction::toggled, this, &Form1::fitting_changed);
+}
+
+void Form1::enter_secret() {
+    if (!m_flow.may_enter_secret()) {
+        return;
+    }
+    const SecretQuestion question{&m_setup, m_show_numbers->isChecked(),
+                                  [this](Code code) { return m_flow.describe_secret(code); }};
+    if (const std::optional<Code> secret = m_ask_secret(this, question)) {
+        m_flow.reveal_secret(*secret);
+    }
+}
+
+void Form1::copy_game() {
+    if (!m_flow.game_on_board()) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(to_qstring(m_flow.game_record()));
+    show_status(texts::kGameCopied);
+}
+
+void Form1::show_fitting(bool on) {
+    if (!on) {
+        if (m_fitting != nullptr) {
+            m_fitting->hide();
+        }
+        return;
+    }
+    if (m_fitting == nullptr) {
+        m_fitting = new FittingWindow(this);
+        connect(m_fitting, &FittingWindow::closed, m_show_fitting,
+                [this] { m_show_fitting->setChecked(false); });
+        m_fitting->addAction(qobject_cast<QAction*>(control(Control::mnu_copy)));
+    }
+    fitting_changed();
+    if (isVisible()) {
+        m_fitting->place_beside();
+        m_fitting->show_with_focus();
+    }
+}
+
+void Form1::fitting_changed() {
+    if (m_fitting != nullptr && m_show_fitting->isChecked()) {
+        m_fitting->show_codes(m_flow.fitting_list(), m_setup, m_show_numbers->isChecked(),
+                              m_flow.game_on_board());
+    }
+}
+
+void Form1::show_guess_check(std::string_view text, std::string_view brief) {
+    const QString full = to_qstring(text);
+    m_cmd_finished->setToolTip(full);
+    m_cmd_finished->setAccessibleDescription(full);
+    m_count_panel->setToolTip(full);
+    const bool resized = m_guess_check.isEmpty() != brief.empty();
+    m_guess_check = to_qstring(brief);
+    // The check changes with every peg; a screen reader hears it on Finished instead.
+    if (m_guess_check.isEmpty()) {
+        m_count_panel->set_status(m_count_text, resized);
+    } else {
+        m_count_panel->set_status(m_guess_check, false);
+    }
+    if (resized) {
+        fit_status_panels();
+    }
+}
+
+}  // namespace trevolin

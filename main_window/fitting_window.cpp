@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: 2026 Trevolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fitting_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "analysis.h"
+#include "colour_names.h"
+#include "colour_panel.h"
+#include "layout_helpers.h"
+
+namespace trevolin {
+
+namespace {
+
+constexpr int kPeg = 18;
+constexpr int kPegGap = 4;
+constexpr int kWindowGap = 8;
+
+QPixmap draw_code(Code code, const GameSetup& setup, bool numbers, const QPalette& palette) {
+    const int length = setup.settings.code_length;
+    QPixmap pixmap(length * (kPeg + kPegGap), kPeg);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font = painter.font();
+    font.setPixelSize(kPeg / 2 + 2);
+    font.setBold(true);
+    painter.setFont(font);
+    for (int p = 0; p < length; ++p) {
+        const QColor colour = ColourPanel::to_qcolor(colour_of(setup, code[p]), palette);
+        const QRect peg(p * (kPeg + kPegGap), 0, kPeg, kPeg);
+        painter.setPen(QPen(palette.color(QPalette::Dark), 1));
+        painter.setBrush(colour);
+        painter.drawEllipse(peg.adjusted(1, 1, -1, -1));
+        if (numbers) {
+            painter.setPen(colour.lightnessF() > 0.55 ? QColor(0x20, 0x20, 0x20) : Qt::white);
+            painter.drawText(peg, Qt::AlignCenter, QString::number(code[p]));
+        }
+    }
+    return pixmap;
+}
+
+QString colour_names(Code code, const GameSetup& setup) {
+    QStringList names;
+    for (int p = 0; p < setup.settings.code_length; ++p) {
+        names << layout::to_qstring(colour_name(colour_of(setup, code[p])));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+FittingWindow::FittingWindow(QWidget* main_window)
+    : QWidget(main_window, Qt::Tool),
+      m_main(main_window),
+      m_heading(new QLabel(this)),
+      m_list(new QListWidget(this)) {
+    setObjectName(QStringLiteral("frm_fitting"));
+    setWindowTitle(QStringLiteral("Codes that fit"));
+    m_heading->setObjectName(QStringLiteral("lbl_fitting"));
+    m_list->setObjectName(QStringLiteral("lst_fitting"));
+    m_list->setAccessibleName(QStringLiteral("Codes that fit"));
+    m_heading->setBuddy(m_list);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_heading);
+    layout->addWidget(m_list);
+    resize(220, 360);
+    // It goes and comes back with the main window, which hides while the dimensions are set.
+    main_window->installEventFilter(this);
+}
+
+void FittingWindow::show_codes(const FittingList& list, const GameSetup& setup, bool numbers,
+                               bool game) {
+    m_heading->setText(game ? layout::to_qstring(describe_remaining(list.total))
+                            : QStringLiteral("No game on the board"));
+    m_list->clear();
+    const int length = setup.settings.code_length;
+    m_list->setIconSize(QSize(length * (kPeg + kPegGap), kPeg));
+    for (const Code& code : list.first) {
+        auto* item = new QListWidgetItem(QIcon(draw_code(code, setup, numbers, palette())),
+                                         QString(), m_list);
+        QStringList digits;
+        for (int p = 0; p < length; ++p) {
+            digits << QString::number(code[p]);
+        }
+        item->setData(Qt::AccessibleTextRole, colour_names(code, setup));
+        item->setData(Qt::UserRole, digits.join(QString()));
+        item->setToolTip(colour_names(code, setup));
+    }
+    if (const std::string more = describe_more(list); !more.empty()) {
+        auto* item = new QListWidgetItem(layout::to_qstring(more), m_list);
+        item->setFlags(Qt::ItemIsEnabled);
+    }
+}
+
+void FittingWindow::place_beside() {
+    const QRect main = m_main->frameGeometry();
+    const QRect screen = m_main->screen()->availableGeometry();
+    int left = main.right() + kWindowGap;
+    if (left + frameGeometry().width() > screen.right()) {
+        left = std::max(screen.left(), main.left() - kWindowGap - frameGeometry().width());
+    }
+    move(left, main.top());
+}
+
+void FittingWindow::show_with_focus() {
+    show();
+    raise();
+    activateWindow();
+    m_list->setFocus(Qt::OtherFocusReason);
+}
+
+void FittingWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        m_main->activateWindow();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FittingWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit closed();
+}
+
+bool FittingWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_main) {
+        if (event->type() == QEvent::Hide && isVisible()) {
+            m_following_main = true;
+            hide();
+        } else if (event->type() == QEvent::Show && m_following_main) {
+            m_following_main = false;
+            show();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace trevolin

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 Trevolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+#include "after_game.h"
+
+class QLabel;
+class QListWidget;
+
+namespace trevolin {
+
+// A small tool window beside the main window that lists the codes that fit every answer, as
+// rows of pegs in the palette's colours; each row reads as its colour names.
+class FittingWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FittingWindow(QWidget* main_window);
+
+    // `game` false: no game on the board, so nothing to list.
+    void show_codes(const FittingList& list, const GameSetup& setup, bool numbers, bool game);
+    // Beside the main window, on the side where the screen has room.
+    void place_beside();
+    // Shows it with keyboard focus in the list; Escape gives focus back to the main window.
+    void show_with_focus();
+
+    QListWidget* list() const { return m_list; }
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_main;
+    QLabel* m_heading;
+    QListWidget* m_list;
+    bool m_following_main = false;
+};
+
+}  // namespace trevolin

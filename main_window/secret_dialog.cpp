@@ -1,0 +1,240 @@
+// SPDX-FileCopyrightText: 2026 Trevolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "secret_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "colour_names.h"
+#include "game_flow.h"
+#include "layout_helpers.h"
+#include "status_panel.h"
+
+namespace trevolin {
+
+namespace {
+
+constexpr int kCellPixels = 33;  // the board's 495 twips
+
+QString colour_text(const GameSetup& setup, int k) {
+    return layout::to_qstring(colour_name(colour_of(setup, k)));
+}
+
+}  // namespace
+
+std::optional<Code> ask_with_secret_dialog(QWidget* parent, const SecretQuestion& question) {
+    SecretDialog dialog(question, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.code();
+}
+
+SecretDialog::SecretDialog(const SecretQuestion& question, QWidget* parent)
+    : QDialog(parent),
+      m_question(question),
+      m_length(question.setup->settings.code_length),
+      m_colours(question.setup->settings.colour_count),
+      m_result(new QLabel(this)),
+      m_announcer(new Announcer(this)),
+      m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
+    setObjectName(QStringLiteral("secret_dialog"));
+    setWindowTitle(QStringLiteral("Enter the secret code"));
+    auto* intro = new QLabel(
+        QStringLiteral("Put the real secret code in the row: drag the colours onto it, click "
+                       "a colour to put it in the next empty position, or use the keys 1 to %1, "
+                       "Space and Delete as on the board. Trevolin then checks every answer "
+                       "against it.")
+            .arg(m_colours),
+        this);
+    intro->setWordWrap(true);
+
+    auto* code_row = new QHBoxLayout;
+    auto* peg_row = new QHBoxLayout;
+    std::vector<ColourPanel::KeyAction> actions{{QStringLiteral("Next colour"), Qt::Key_Space},
+                                                {QStringLiteral("Previous colour"), Qt::Key_Minus},
+                                                {QStringLiteral("Empty"), Qt::Key_Delete}};
+    for (int k = 1; k <= m_colours; ++k) {
+        actions.push_back({QStringLiteral("Colour %1").arg(k), Qt::Key_0 + k});
+    }
+    for (int p = 0; p < m_length; ++p) {
+        auto* cell = new ColourPanel(this);
+        cell->setObjectName(layout::indexed("lbl_secret", p));
+        cell->setFixedSize(kCellPixels, kCellPixels);
+        cell->setFocusPolicy(Qt::StrongFocus);
+        cell->setAcceptDrops(true);
+        cell->set_key_actions(actions);
+        cell->installEventFilter(this);
+        code_row->addWidget(cell);
+        m_cells[p] = cell;
+    }
+    code_row->addStretch();
+    for (int p = 0; p < m_length; ++p) {
+        put(p, 0);
+    }
+    for (int k = 1; k <= m_colours; ++k) {
+        auto* peg = new ColourPanel(this);
+        peg->setObjectName(layout::indexed("lbl_secretpeg", k - 1));
+        peg->setFixedSize(kCellPixels, kCellPixels);
+        peg->set_colour(colour_of(*question.setup, k));
+        peg->set_cue(question.numbers ? QString::number(k) : QString());
+        peg->set_draggable(true);
+        peg->setAccessibleName(
+            QStringLiteral("peg %1: %2").arg(k).arg(colour_text(*question.setup, k)));
+        peg->installEventFilter(this);
+        peg_row->addWidget(peg);
+        m_pegs[k - 1] = peg;
+    }
+    peg_row->addStretch();
+
+    m_result->setObjectName(QStringLiteral("lbl_secret_result"));
+    m_result->setWordWrap(true);
+    m_result->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addWidget(new QLabel(QStringLiteral("Secret code:"), this));
+    layout->addLayout(code_row);
+    layout->addWidget(new QLabel(QStringLiteral("Colours:"), this));
+    layout->addLayout(peg_row);
+    layout->addWidget(m_result);
+    layout->addWidget(m_buttons);
+    setMinimumWidth(420);
+
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    code_changed();
+    m_cells[0]->setFocus(Qt::OtherFocusReason);
+}
+
+Code SecretDialog::code() const {
+    Code code{};
+    for (int p = 0; p < m_length; ++p) {
+        code[p] = static_cast<std::uint8_t>(
+            number_of(*m_question.setup, m_cells[p]->colour()).value_or(0));
+    }
+    return code;
+}
+
+// 0 empties the position.
+void SecretDialog::put(int position, int k) {
+    ColourPanel* cell = m_cells.at(position);
+    cell->set_colour(k == 0 ? kEmptyColour : colour_of(*m_question.setup, k));
+    cell->set_cue(m_question.numbers && k != 0 ? QString::number(k) : QString());
+    cell->setAccessibleName(
+        QStringLiteral("secret code, position %1: %2")
+            .arg(position + 1)
+            .arg(k == 0 ? QStringLiteral("empty") : colour_text(*m_question.setup, k)));
+    code_changed();
+}
+
+bool SecretDialog::handle_key(int position, const QKeyEvent* key) {
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    const auto move_to = [this](int p) {
+        if (p >= 0 && p < m_length) {
+            m_cells[p]->setFocus(Qt::TabFocusReason);
+        }
+    };
+    const int k = key->key() - Qt::Key_0;
+    switch (key->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Up:
+        case Qt::Key_Plus:
+            put(position, step_colour(code()[position], +1, m_colours));
+            return true;
+        case Qt::Key_Down:
+        case Qt::Key_Minus:
+            put(position, step_colour(code()[position], -1, m_colours));
+            return true;
+        case Qt::Key_Delete:
+        case Qt::Key_Backspace:
+            put(position, 0);
+            return true;
+        case Qt::Key_Left:
+            move_to(position - 1);
+            return true;
+        case Qt::Key_Right:
+            move_to(position + 1);
+            return true;
+        default:
+            break;
+    }
+    if (k >= 1 && k <= m_colours) {
+        put(position, k);
+        // On to the next position, and from the last one to OK once the code is whole.
+        if (position + 1 < m_length) {
+            move_to(position + 1);
+        } else if (m_buttons->button(QDialogButtonBox::Ok)->isEnabled()) {
+            m_buttons->button(QDialogButtonBox::Ok)->setFocus(Qt::TabFocusReason);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool SecretDialog::eventFilter(QObject* watched, QEvent* event) {
+    for (int p = 0; p < m_length; ++p) {
+        if (watched != m_cells[p]) {
+            continue;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            return handle_key(p, static_cast<QKeyEvent*>(event)) ||
+                   QDialog::eventFilter(watched, event);
+        }
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            put(p, 0);
+            return true;
+        }
+        return ColourPanel::handle_drop_event(
+                   event, [] { return true; },
+                   [this, p](ColourValue colour) {
+                       const auto k = number_of(*m_question.setup, colour);
+                       if (k) {
+                           put(p, *k);
+                       }
+                       return k.has_value();
+                   }) ||
+               QDialog::eventFilter(watched, event);
+    }
+    // A click on a colour, without dragging it, fills the first empty position.
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (int k = 1; k <= m_colours; ++k) {
+            if (watched == m_pegs[k - 1]) {
+                const Code now = code();
+                for (int p = 0; p < m_length; ++p) {
+                    if (now[p] == 0) {
+                        put(p, k);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void SecretDialog::code_changed() {
+    const Code now = code();
+    bool whole = true;
+    for (int p = 0; p < m_length; ++p) {
+        whole = whole && now[p] != 0;
+    }
+    m_buttons->button(QDialogButtonBox::Ok)->setEnabled(whole);
+    const QString said = whole ? layout::to_qstring(m_question.describe(now))
+                               : QStringLiteral(
+                                     "Fill every position to see what the code says "
+                                     "about the answers.");
+    if (said != m_result->text()) {
+        m_result->setText(said);
+        if (whole) {
+            m_announcer->say(said);
+        }
+    }
+}
+
+}  // namespace trevolin
