@@ -1,9 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Trevolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The screen-reader roles of Form1's own controls: its list of who composes and its help.
+// The screen-reader roles of Form1's own controls: its list of who composes, the Game menu's
+// options and its help.
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QMetaObject>
+#include <QPointer>
+#include <QWindow>
 
 #include "accessibility.h"
 #include "colour_panel.h"
@@ -114,7 +119,124 @@ public:
     }
 };
 
+// A caption as read: "&&" is an ampersand, a single one marks the access key.
+QString without_access_key(const QString& caption) {
+    QString read;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && ++i == caption.size()) {
+            break;
+        }
+        read += caption[i];
+    }
+    return read;
+}
+
+// An option of a menu, ticked or not. Qt 6.4's bridge to the desktop's accessibility bus
+// passes a menu item's "checked" state but not that it can be checked, so a screen reader
+// says "checked" for a ticked option and nothing at all for one that is not. The name says
+// "not checked" instead, which is what a screen reader says of an unticked option in other
+// programs; a ticked one keeps its plain caption, as the reader adds "checked" itself.
+// The rest is as Qt's own menu item; the role stays that of a menu item, the only one the
+// menu counts among its items (a check box there has no place, and a reader takes it for dead).
+class OptionAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    OptionAccessible(QAction* option, QMenu* menu) : m_option(option), m_menu(menu) {
+        // The bus caches names: it learns the new one with the event.
+        QObject::connect(option, &QAction::toggled, option, [option] {
+            QAccessibleEvent renamed(option, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+            QAccessible::State changed;
+            changed.checked = true;
+            QAccessibleStateChangeEvent ticked(option, changed);
+            QAccessible::updateAccessibility(&ticked);
+        });
+    }
+
+    bool isValid() const override { return !m_option.isNull() && !m_menu.isNull(); }
+    QObject* object() const override { return m_option; }
+    QWindow* window() const override { return m_menu ? m_menu->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(m_menu);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+
+    QString text(QAccessible::Text t) const override {
+        const QString caption = m_option->text();
+        switch (t) {
+            case QAccessible::Name: {
+                const QString name = without_access_key(caption);
+                return m_option->isChecked() ? name : name + QStringLiteral(" not checked");
+            }
+            case QAccessible::Accelerator:
+                return QKeySequence::mnemonic(caption).toString(QKeySequence::NativeText);
+            default:
+                return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        QRect area = m_menu->actionGeometry(m_option);
+        area.moveTopLeft(m_menu->mapToGlobal(area.topLeft()));
+        return area;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = !m_menu->isVisible() || !m_option->isVisible();
+        s.focusable = true;
+        s.focused = m_menu->activeAction() == m_option;
+        s.disabled = !m_option->isEnabled();
+        s.checkable = true;
+        s.checked = m_option->isChecked();
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ActionInterface) {
+            return static_cast<QAccessibleActionInterface*>(this);
+        }
+        return nullptr;
+    }
+
+    // QAccessibleActionInterface: pressing an option, like toggling it, ticks or unticks it.
+    QStringList actionNames() const override {
+        if (!m_option->isEnabled()) {
+            return {};
+        }
+        return {pressAction(), toggleAction()};
+    }
+    void doAction(const QString& name) override {
+        if (m_option->isEnabled() && (name == pressAction() || name == toggleAction())) {
+            m_option->trigger();
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<QAction> m_option;
+    QPointer<QMenu> m_menu;
+};
+
+QMenu* menu_of(const QAction* action) {
+    for (QObject* owner : action->associatedObjects()) {
+        if (auto* menu = qobject_cast<QMenu*>(owner)) {
+            return menu;
+        }
+    }
+    return nullptr;
+}
+
 QAccessibleInterface* make_interface(const QString& /*class_name*/, QObject* object) {
+    if (auto* option = qobject_cast<QAction*>(object); option != nullptr && option->isCheckable()) {
+        if (QMenu* menu = menu_of(option)) {
+            return new OptionAccessible(option, menu);
+        }
+    }
     if (auto* combo = qobject_cast<QComboBox*>(object);
         combo != nullptr && combo->objectName() == QLatin1String("Combo1")) {
         return new ComposerAccessible(combo);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAccessible>
 #include <QGroupBox>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QSlider>
@@ -75,6 +76,8 @@ private slots:
     void exit_and_the_close_box_end_the_program();
     void cells_say_what_and_where_they_are();
     void screen_readers_see_roles_states_and_actions();
+    void menu_options_say_whether_they_are_ticked_data();
+    void menu_options_say_whether_they_are_ticked();
     void status_texts_are_announced();
     void the_board_announces_what_the_focused_control_does_not_say();
     void colour_numbers_and_white_edges_are_an_option();
@@ -692,6 +695,47 @@ void MainWindowTest::a_ring_shows_where_focus_is() {
     QCOMPARE(found->parentWidget(), tabs->parentWidget());
     QVERIFY(found->isVisible());
     QVERIFY(tabs->tabRect(0).translated(tabs->pos()).contains(found->geometry()));
+}
+
+void MainWindowTest::menu_options_say_whether_they_are_ticked_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("count") << "mnu_count"
+                           << "Show how many codes fit";
+    QTest::newRow("numbers") << "mnu_numbers"
+                             << "Show colour numbers";
+    QTest::newRow("fewest") << "mnu_fewest"
+                            << "ComputerMind plays for the fewest guesses";
+    QTest::newRow("fitting") << "mnu_fitting"
+                             << "Show the codes that fit";
+}
+
+// A screen reader adds "checked" to a ticked menu item's name by itself, but is never told that
+// an unticked one could be ticked: the name says so. The item keeps its place among the menu's
+// items, or the reader takes it for a dead object and says nothing.
+void MainWindowTest::menu_options_say_whether_they_are_ticked() {
+    QFETCH(QString, option);
+    QFETCH(QString, caption);
+    Windows w;
+    w.window.show();
+    QAction* action = w.action(option);
+    auto* menu = w.window.findChild<QMenu*>(QStringLiteral("mnu_game"));
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(action);
+    QAccessibleInterface* items = QAccessible::queryAccessibleInterface(menu);
+    QVERIFY(item != nullptr && items != nullptr);
+    QCOMPARE(item->role(), QAccessible::MenuItem);
+    QCOMPARE(item->parent(), items);
+    const int place = static_cast<int>(menu->actions().indexOf(action));
+    QCOMPARE(items->indexOfChild(item), place);
+    QCOMPARE(items->child(place), item);
+
+    QCOMPARE(item->text(QAccessible::Name), caption + QStringLiteral(" not checked"));
+    QVERIFY(!item->state().checked);
+    action->trigger();
+    QCOMPARE(item->text(QAccessible::Name), caption);
+    QVERIFY(item->state().checked);
+    action->trigger();
+    QCOMPARE(item->text(QAccessible::Name), caption + QStringLiteral(" not checked"));
 }
 
 // Each new status text is announced once: a notification appears under that name, which the
