@@ -6,11 +6,11 @@ has its speech.
 Orca opens its debug file block-buffered, so a test reading it would lag behind what was
 spoken; and with a debug file it logs everything, which slows it down so much on a loaded
 machine that the program's key events time out on their way through it. Its speech and the
-events it drops are logged at the informative level. Usage: orca_line_buffered.py ARGUMENTS...
+events it drops are logged at the informative level. It runs beside any other Orca of the
+same user. Usage: orca_line_buffered.py ARGUMENTS...
 """
 
 import builtins
-import runpy
 import sys
 
 _open = builtins.open
@@ -39,5 +39,16 @@ class _InformativeAtLeast(type(debug)):
 
 
 debug.__class__ = _InformativeAtLeast
+
+# Orca names its process "orca" and will not start while the same user has another process of
+# that name, whatever display and buses it serves: two such tests at once on one machine would
+# stop each other. This one keeps its own name and does not look.
+with _open("/usr/bin/orca", encoding="utf-8") as launcher:
+    source = launcher.read()
+for shared, private in (("    setProcessName('orca')\n", "    pass\n"),
+                        ("    if otherOrcas():\n", "    if False:\n")):
+    if shared not in source:
+        sys.exit("orca_line_buffered.py: /usr/bin/orca no longer has " + shared.strip())
+    source = source.replace(shared, private)
 sys.argv[0] = "/usr/bin/orca"
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+exec(compile(source, "/usr/bin/orca", "exec"), {"__name__": "__main__", "__file__": sys.argv[0]})
