@@ -191,6 +191,7 @@ private:
 
     QTimer m_status_timer;  // the one delayed status message of the whole program
     QString m_pending_status;
+    bool m_status_unsaid = false;  // shown while busy, to be announced when the command is done
     QPointer<HelpViewer> m_help;
     bool m_quitting = false;  // the user has agreed to end the program
 };

@@ -124,6 +124,12 @@ def start_orca():
                   "-u", prefs, "--disable", "braille", "--debug-file", LOG])
 
 
+def said_once(text, what):
+    times = orca_speech.since_mark().count(text)
+    if times != 1:
+        fail("%s: Orca said %r %d times" % (what, text, times))
+
+
 def colours(match):
     return match.group(1) if match else None
 
@@ -152,6 +158,8 @@ def play_and_win():
     key("Tab", [r"^OK push button"])
     second = key("Return", [r"^ComputerMind thinks that this could be the good combination!",
                             r"Guess 2: " + COLOURS + r"\.?$"], "OK with Computer")[1]
+    # The proposal comes after the status text, so any repeat of that would have come first.
+    said_once("ComputerMind thinks that this could be the good combination!", "OK with Computer")
     key("ctrl+1", [r"Guess 1: %s, answered 1 black, 1 white" % re.escape(colours(first) or "")],
         "reading guess 1")
     key("Tab", [r"^clue 2\.1: empty"])

@@ -751,6 +751,16 @@ void MainWindowTest::status_texts_are_announced() {
     drop_on(w.main("lbl_result_0"), kBlack);
     drop_on(w.main("lbl_result_1"), kBlack);  // the same text again: not repeated
     QCOMPARE(announced, QStringList({text(texts::kFirstGuess), text(texts::kCluesDone)}));
+
+    // "Thinking" and the proposal come in one command: a screen reader would say the proposal
+    // twice, so it hears it once, when the command is done.
+    drop_on(w.main("lbl_result_2"), kWhite);
+    w.click("cmd_assign");
+    w.choose(QStringLiteral("Computer"));
+    announced.clear();
+    w.click("cmd_ok");
+    QCOMPARE(announced, QStringList({text(texts::kComputerGuess)}));
+    QCOMPARE(w.window.status_text(), text(texts::kComputerGuess));
 }
 
 // Besides the status line, a screen reader hears each guess as it comes on the board, the
