@@ -151,6 +151,8 @@ public:
             QAccessible::updateAccessibility(&ticked);
         });
     }
+    Q_DISABLE_COPY_MOVE(OptionAccessible)
+    ~OptionAccessible() override = default;
 
     bool isValid() const override { return !m_option.isNull() && !m_menu.isNull(); }
     QObject* object() const override { return m_option; }
