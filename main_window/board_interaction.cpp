@@ -177,7 +177,7 @@ void Form1::dimensions_accepted() {
     m_dimensions.close_dialog();
     show();
     // The next step is a new game, not the menu bar the dialog was opened from.
-    m_cmd_new->setFocus(Qt::OtherFocusReason);
+    move_focus_to(m_cmd_new);
     after_user_action();
 }
 

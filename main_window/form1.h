@@ -132,6 +132,8 @@ private:
     // step is once the game has moved on.
     void after_user_action();
     void focus_next_step();
+    // Makes `widget` the control that has focus in this window, active or not.
+    void move_focus_to(QWidget* widget);
     // What a screen reader is told besides the status line: one announcement after each
     // action, of what it changed on the board that the focused control does not say.
     void announce(const QString& text);

@@ -3,6 +3,7 @@
 // Form1 without a mouse: the cells in play take focus and keys, and focus follows the game to
 // the control of its next step.
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -156,8 +157,19 @@ void Form1::focus_next_step() {
             break;
     }
     if (next->isEnabled()) {
-        next->setFocus(Qt::OtherFocusReason);
+        move_focus_to(next);
     }
+}
+
+void Form1::move_focus_to(QWidget* widget) {
+    // While this window is not the active one, setFocus() only chooses the control that gets
+    // focus when it is; but Qt ignores it for the control that last had the application's
+    // focus, though this window may have chosen another since. Letting go of it first makes the
+    // choice stick.
+    if (QApplication::focusWidget() == widget && focusWidget() != widget) {
+        widget->clearFocus();
+    }
+    widget->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::announce(const QString& text) {
