@@ -171,8 +171,7 @@ void GameFlow::declare_won(int row) {
 // The controls shared by a win, a loss and a search that found nothing. An instruction armed
 // during the game would tell the user to go on with it; the end arms its own follow-up after.
 void GameFlow::end_game() {
-    m_view->cancel_status_later();
-    m_pending = {};
+    cancel_later();
     disable(Control::cmd_ok);
     enable(Control::cmd_new);
     disable(Control::cmd_assign);
@@ -189,6 +188,11 @@ void GameFlow::end_finished_game() {
 void GameFlow::post_later(std::string_view text, int delay_ms) {
     m_view->post_status_later(text, delay_ms);
     m_pending = text;
+}
+
+void GameFlow::cancel_later() {
+    m_view->cancel_status_later();
+    m_pending = {};
 }
 
 // Each delayed text is an instruction for the state it was armed in.
@@ -209,8 +213,7 @@ bool GameFlow::pending_fits_state() const {
 // to do what no longer can be done.
 void GameFlow::drop_stale_status() {
     if (!m_pending.empty() && !pending_fits_state()) {
-        m_view->cancel_status_later();
-        m_pending = {};
+        cancel_later();
     }
 }
 
@@ -248,8 +251,7 @@ void GameFlow::confirm_composer(std::string_view text) {
 }
 
 void GameFlow::computer_composes() {
-    m_view->cancel_status_later();
-    m_pending = {};
+    cancel_later();
     m_view->show_status(texts::kThinking);
 
     const SearchInput input = search_input(m_guess_count);

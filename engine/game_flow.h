@@ -163,7 +163,9 @@ private:
     void show_guess_row(Code code, int row);
     void end_game();
     void end_finished_game();
+    // The delayed status text, armed and cancelled through these so the flow knows which runs.
     void post_later(std::string_view text, int delay_ms);
+    void cancel_later();
     bool pending_fits_state() const;
     void drop_stale_status();
     void mark_answers_against_win(int row);

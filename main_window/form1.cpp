@@ -174,10 +174,14 @@ void Form1::mark_conflict(int row, std::string_view text) {
     describe_clue_block(row);
 }
 
+QStringList Form1::row_notes(int row) const {
+    QStringList notes{m_row_counts.at(row), m_row_conflicts.at(row)};
+    notes.removeAll(QString());
+    return notes;
+}
+
 void Form1::describe_clue_block(int row) {
-    QStringList parts{m_row_counts.at(row), m_row_conflicts.at(row)};
-    parts.removeAll(QString());
-    const QString text = parts.join('\n');
+    const QString text = row_notes(row).join('\n');
     // Only the clue cells in view: the others would only add events.
     for (int p = 0; p < m_setup.settings.code_length; ++p) {
         m_result[kRowPitch * row + p]->setToolTip(text);

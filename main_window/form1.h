@@ -90,6 +90,8 @@ private:
     void find_controls();
     QObject* control(Control name) const;
     void show_pending_status();
+    // What is known of the answer in `row`: its count of fitting codes and why to check it.
+    QStringList row_notes(int row) const;
     void describe_clue_block(int row);
 
     // board_layout.cpp

@@ -238,8 +238,7 @@ void Form1::read_row(int n) {
                          .arg(score / kBlackPeg)
                          .arg(score % kBlackPeg);
         }
-        QStringList notes{m_row_counts.at(n - 1), m_row_conflicts.at(n - 1)};
-        notes.removeAll(QString());
+        QStringList notes = row_notes(n - 1);
         notes.prepend(words);
         words = notes.join(QStringLiteral(". "));
     }
