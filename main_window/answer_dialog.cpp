@@ -2,39 +2,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answer_dialog.h"
 
-#include <algorithm>
-
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "colour_names.h"
 #include "colour_panel.h"
 #include "layout_helpers.h"
+#include "placement.h"
 
 namespace trevolin {
 
 namespace {
 
 constexpr int kPegSize = 24;  // pixels, as a board cell seen small
-constexpr int kGap = 8;       // pixels between the dialog and the window it is about
 
 QString too_many_pegs(int length) {
     return QStringLiteral("A guess of %1 pegs gets at most %1 key pegs.").arg(length);
 }
 QString last_white() {
     return QStringLiteral("With all other pegs in place, the last one cannot be white.");
-}
-
-// The part of `r` that lies on `area`, as an area in pixels.
-int overlap(QRect r, QRect area) {
-    const QRect both = r.intersected(area);
-    return both.isEmpty() ? 0 : both.width() * both.height();
 }
 
 }  // namespace
@@ -48,35 +39,6 @@ std::optional<CorrectedAnswer> ask_with_answer_dialog(QWidget* parent, int guess
         return std::nullopt;
     }
     return dialog.answer();
-}
-
-QPoint place_beside(QSize size, QRect avoid, QRect keep_clear, QRect screen) {
-    const int middle_y = avoid.center().y() - size.height() / 2;
-    const int middle_x = avoid.center().x() - size.width() / 2;
-    const QPoint candidates[] = {
-        {avoid.right() + 1 + kGap, middle_y},
-        {avoid.left() - kGap - size.width(), middle_y},
-        {middle_x, avoid.bottom() + 1 + kGap},
-        {middle_x, avoid.top() - kGap - size.height()},
-    };
-    const auto on_screen = [&](QPoint at) {
-        const int x = std::clamp(at.x(), screen.left(), screen.right() + 1 - size.width());
-        const int y = std::clamp(at.y(), screen.top(), screen.bottom() + 1 - size.height());
-        return QPoint(x, y);
-    };
-    for (const QPoint at : candidates) {
-        if (screen.contains(QRect(at, size))) {
-            return at;
-        }
-    }
-    QPoint best = on_screen(candidates[0]);
-    for (const QPoint at : candidates) {
-        const QPoint moved = on_screen(at);
-        if (overlap(QRect(moved, size), keep_clear) < overlap(QRect(best, size), keep_clear)) {
-            best = moved;
-        }
-    }
-    return best;
 }
 
 AnswerDialog::AnswerDialog(int guess, int answered, int length, Scores scores,
@@ -151,29 +113,16 @@ CorrectedAnswer AnswerDialog::answer() const {
 }
 
 void AnswerDialog::place_beside_parent() {
-    QWidget* window = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
-    if (window == nullptr) {
-        return;
+    if (parentWidget() != nullptr) {
+        place_beside(this, parentWidget()->window());
     }
-    const QRect board = window->frameGeometry();
-    // Where no side of the window has room, the guesses and their answers stay in view.
-    QRect clear;
-    for (const char* frame : {"frm_speelveld", "frm_result"}) {
-        if (const auto* part = window->findChild<QWidget*>(QString::fromLatin1(frame))) {
-            clear |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
-        }
-    }
-    const QScreen* screen = window->screen();
-    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
-    // The frame adds to the dialog's size on screen.
-    const QSize outer = size() + (frameGeometry().size() - geometry().size());
-    move(place_beside(outer, board, clear.isEmpty() ? board : clear, available));
 }
 
 void AnswerDialog::show_recorded(int guess) {
     for (int p = 0; p < m_length; ++p) {
-        const ColourValue colour = m_guesses[guess][p];
+        const ColourValue colour = m_guesses[guess][p].colour;
         m_pegs[p]->set_colour(colour);
+        m_pegs[p]->set_cue(m_guesses[guess][p].cue);
         m_pegs[p]->setAccessibleName(
             QStringLiteral("peg %1: %2").arg(p + 1).arg(layout::to_qstring(colour_name(colour))));
     }

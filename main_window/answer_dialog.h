@@ -7,6 +7,7 @@
 #include <optional>
 
 #include <QDialog>
+#include <QString>
 
 #include "search_types.h"
 
@@ -19,8 +20,13 @@ namespace trevolin {
 
 class ColourPanel;
 
-// Element n: the colours of guess n as the board shows them; element 0 is unused.
-using GuessColours = std::array<std::array<ColourValue, kMaxCodeLength>, kMaxGuesses + 1>;
+// A peg of a recorded guess as the board shows it: its colour and its colour number, if shown.
+struct ShownPeg {
+    ColourValue colour = kEmptyColour;
+    QString cue;
+};
+// Element n: the pegs of guess n as the board shows them; element 0 is unused.
+using GuessColours = std::array<std::array<ShownPeg, kMaxCodeLength>, kMaxGuesses + 1>;
 
 struct CorrectedAnswer {
     int guess = 0;
@@ -35,10 +41,6 @@ using AnswerAsker = std::function<std::optional<CorrectedAnswer>(
 std::optional<CorrectedAnswer> ask_with_answer_dialog(QWidget* parent, int guess, int answered,
                                                       int length, Scores scores,
                                                       const GuessColours& guesses);
-
-// Where a window of `size` goes beside `avoid` within `screen`: to its right, else its left,
-// below or above; failing all, where it covers the least of `keep_clear`.
-QPoint place_beside(QSize size, QRect avoid, QRect keep_clear, QRect screen);
 
 // The modal dialog "Correct an answer": a guess number, its pegs, and its black and white pegs.
 // Its size is fixed, room for the warning included, so nothing moves under the pointer.

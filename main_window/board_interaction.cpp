@@ -14,6 +14,7 @@
 #include "form1.h"
 #include "help_viewer.h"
 #include "layout_helpers.h"
+#include "placement.h"
 
 namespace trevolin {
 
@@ -98,7 +99,8 @@ void Form1::correct_answer(int n) {
     GuessColours guesses{};
     for (int g = 1; g <= answered; ++g) {
         for (int p = 0; p < kMaxCodeLength; ++p) {
-            guesses[g][p] = cell_colour(CellArray::Guess, kRowPitch * (g - 1) + p);
+            const ColourPanel* peg = cell(CellArray::Guess, kRowPitch * (g - 1) + p);
+            guesses[g][p] = {peg->colour(), peg->cue()};
         }
     }
     if (const auto corrected = m_ask_answer(this, n, answered, m_setup.settings.code_length,
@@ -162,6 +164,11 @@ void Form1::closeEvent(QCloseEvent* event) {
 void Form1::show_help(const QString& anchor) {
     if (m_help == nullptr) {
         m_help = new HelpViewer;
+    }
+    if (!m_help->isVisible()) {
+        // Beside the window it is asked from: the dialog while this one is hidden.
+        QWidget* asking = QApplication::activeWindow();
+        place_beside(m_help, isVisible() || asking == nullptr ? this : asking);
     }
     m_help->show_section(anchor);
 }

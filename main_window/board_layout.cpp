@@ -14,6 +14,7 @@
 #include "form1.h"
 #include "help_viewer.h"
 #include "layout_helpers.h"
+#include "peg_drawing.h"
 #include "texts.h"
 #include "twips.h"
 
@@ -357,8 +358,7 @@ void Form1::mark_cell(CellArray array, int index) {
         panel->set_outlined(on && panel->colour() == kWhite);
         return;
     }
-    const auto k = number_of(m_setup, panel->colour());
-    panel->set_cue(on && k ? QString::number(*k) : QString());
+    panel->set_cue(pegs::cue_of(m_setup, panel->colour(), on));
 }
 
 void Form1::mark_cells() {

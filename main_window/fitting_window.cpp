@@ -7,13 +7,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "analysis.h"
 #include "colour_names.h"
 #include "colour_panel.h"
 #include "layout_helpers.h"
+#include "peg_drawing.h"
+#include "placement.h"
 
 namespace trevolin {
 
@@ -21,28 +22,17 @@ namespace {
 
 constexpr int kPeg = 18;
 constexpr int kPegGap = 4;
-constexpr int kWindowGap = 8;
 
 QPixmap draw_code(Code code, const GameSetup& setup, bool numbers, const QPalette& palette) {
     const int length = setup.settings.code_length;
     QPixmap pixmap(length * (kPeg + kPegGap), kPeg);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont font = painter.font();
-    font.setPixelSize(kPeg / 2 + 2);
-    font.setBold(true);
-    painter.setFont(font);
     for (int p = 0; p < length; ++p) {
-        const QColor colour = ColourPanel::to_qcolor(colour_of(setup, code[p]), palette);
-        const QRect peg(p * (kPeg + kPegGap), 0, kPeg, kPeg);
-        painter.setPen(QPen(palette.color(QPalette::Dark), 1));
-        painter.setBrush(colour);
-        painter.drawEllipse(peg.adjusted(1, 1, -1, -1));
-        if (numbers) {
-            painter.setPen(colour.lightnessF() > 0.55 ? QColor(0x20, 0x20, 0x20) : Qt::white);
-            painter.drawText(peg, Qt::AlignCenter, QString::number(code[p]));
-        }
+        const ColourValue colour = colour_of(setup, code[p]);
+        pegs::paint(painter, QRect(p * (kPeg + kPegGap), 0, kPeg, kPeg), colour,
+                    pegs::cue_of(setup, colour, numbers), pegs::Shape::Round,
+                    palette.color(QPalette::Base), palette);
     }
     return pixmap;
 }
@@ -102,13 +92,7 @@ void FittingWindow::show_codes(const FittingList& list, const GameSetup& setup, 
 }
 
 void FittingWindow::place_beside() {
-    const QRect main = m_main->frameGeometry();
-    const QRect screen = m_main->screen()->availableGeometry();
-    int left = main.right() + kWindowGap;
-    if (left + frameGeometry().width() > screen.right()) {
-        left = std::max(screen.left(), main.left() - kWindowGap - frameGeometry().width());
-    }
-    move(left, main.top());
+    trevolin::place_beside(this, m_main);
 }
 
 void FittingWindow::show_with_focus() {

@@ -12,6 +12,7 @@
 #include "colour_names.h"
 #include "game_flow.h"
 #include "layout_helpers.h"
+#include "placement.h"
 #include "status_panel.h"
 
 namespace trevolin {
@@ -28,6 +29,9 @@ QString colour_text(const GameSetup& setup, int k) {
 
 std::optional<Code> ask_with_secret_dialog(QWidget* parent, const SecretQuestion& question) {
     SecretDialog dialog(question, parent);
+    if (parent != nullptr) {
+        place_beside(&dialog, parent->window());
+    }
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "colour_panel.h"
 
-#include <algorithm>
-
 #include <QAccessible>
 #include <QApplication>
 #include <QDrag>
@@ -13,7 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "colour_distance.h"
+#include "peg_drawing.h"
 
 namespace trevolin {
 
@@ -142,8 +140,9 @@ bool ColourPanel::handle_drop_event(QEvent* event, const std::function<bool()>& 
 void ColourPanel::paintEvent(QPaintEvent* event) {
     {
         QPainter painter(this);
-        const QColor fill = to_qcolor(m_colour, palette());
-        painter.fillRect(contentsRect(), fill);
+        // An empty cell is the ground a peg must stand out from, in this cell or the next.
+        pegs::paint(painter, contentsRect(), m_colour, m_cue, pegs::Shape::Square,
+                    to_qcolor(kEmptyColour, palette()), palette());
         if (!m_caption.isEmpty()) {
             painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                            QPalette::WindowText));
@@ -153,14 +152,6 @@ void ColourPanel::paintEvent(QPaintEvent* event) {
         if (m_outlined) {
             painter.setPen(dark);
             painter.drawRect(contentsRect().adjusted(0, 0, -1, -1));
-        }
-        if (!m_cue.isEmpty()) {
-            QFont cue_font = font();
-            cue_font.setBold(true);
-            cue_font.setPixelSize(std::max(8, contentsRect().height() / 2));
-            painter.setFont(cue_font);
-            painter.setPen(to_qcolor(readable_ink(from_qcolor(fill)), palette()));
-            painter.drawText(contentsRect(), Qt::AlignCenter, m_cue);
         }
     }
     QFrame::paintEvent(event);

@@ -20,7 +20,9 @@
 #include "answer_dialog.h"
 #include "colour_distance.h"
 #include "fewest_guesses.h"
+#include "fitting_window.h"
 #include "layout_helpers.h"
+#include "secret_dialog.h"
 #include "texts.h"
 #include "twips.h"
 #include "windows_fixture.h"
@@ -97,6 +99,11 @@ private slots:
     void colour_numbers_read_on_every_colour();
     void quitting_asks_while_a_game_runs_data();
     void quitting_asks_while_a_game_runs();
+    void the_answer_dialog_shows_the_colour_numbers_as_the_board_does();
+    void every_window_stands_beside_the_main_window_data();
+    void every_window_stands_beside_the_main_window();
+    void on_a_small_screen_a_window_leaves_the_board_in_view_data();
+    void on_a_small_screen_a_window_leaves_the_board_in_view();
 };
 
 void MainWindowTest::layout_fits_the_dimensions_data() {
@@ -598,7 +605,8 @@ void MainWindowTest::screen_readers_see_roles_states_and_actions() {
 }
 
 // Off by default; on, every colour in play carries its number and a white clue its dark edge,
-// drawn where the eye sees them.
+// drawn where the eye sees them. Off, a white clue still has a grey edge to stand out from the
+// empty cells.
 void MainWindowTest::colour_numbers_and_white_edges_are_an_option() {
     Windows w;
     w.window.show();
@@ -618,7 +626,7 @@ void MainWindowTest::colour_numbers_and_white_edges_are_an_option() {
     QCOMPARE(panel("lbl_guess_4")->cue(), QString());
     QVERIFY(panel("lbl_result_48")->outlined());
     QVERIFY(!panel("lbl_result_49")->outlined());
-    QVERIFY2(edge("lbl_result_48") < 0x40 && plain_edge > 0xC0,
+    QVERIFY2(edge("lbl_result_48") < 0x40 && plain_edge < 0x80,
              qPrintable(
                  QStringLiteral("edge %1, before %2").arg(edge("lbl_result_48")).arg(plain_edge)));
     drop_on(w.main("lbl_result_0"), kWhite);
@@ -1156,6 +1164,156 @@ void MainWindowTest::quitting_asks_while_a_game_runs() {
     QCOMPARE(QCoreApplication::exec() == 0, quits);
     QCOMPARE(w.questions, questions);
     QCOMPARE(w.window.isVisible(), !quits);
+}
+
+void MainWindowTest::the_answer_dialog_shows_the_colour_numbers_as_the_board_does() {
+    Windows w;
+    w.real_answer_dialog = true;
+    w.action("mnu_numbers")->setChecked(true);
+    play_two_answers(w);
+    QStringList cues;
+    answer_modal<AnswerDialog>([&](AnswerDialog* dialog) {
+        for (const int guess : {2, 1}) {
+            dialog->findChild<QSpinBox*>("answer_guess")->setValue(guess);
+            for (int p = 0; p < 4; ++p) {
+                const auto* peg =
+                    dialog->findChild<ColourPanel*>(layout::indexed("lbl_answer_peg", p));
+                cues << peg->cue();
+            }
+        }
+        dialog->reject();
+    });
+    w.trigger("mnu_correct");
+    QCOMPARE(cues, QStringList({"5", "5", "6", "6", "1", "2", "3", "4"}));
+
+    w.action("mnu_numbers")->setChecked(false);
+    cues.clear();
+    answer_modal<AnswerDialog>([&](AnswerDialog* dialog) {
+        cues << dialog->findChild<ColourPanel*>(layout::indexed("lbl_answer_peg", 0))->cue();
+        dialog->reject();
+    });
+    w.trigger("mnu_correct");
+    QCOMPARE(cues, QStringList{QString()});
+}
+
+namespace {
+
+// Opens one of the windows that stand beside the main window and returns where it stands,
+// frame included.
+QRect opened_beside(Windows& w, const QString& which) {
+    QRect seen;
+    if (which == "correction") {
+        answer_modal<AnswerDialog>([&](AnswerDialog* dialog) {
+            seen = dialog->frameGeometry();
+            dialog->reject();
+        });
+        w.trigger("mnu_correct");
+    } else if (which == "secret") {
+        answer_modal<SecretDialog>([&](SecretDialog* dialog) {
+            seen = dialog->frameGeometry();
+            dialog->reject();
+        });
+        w.trigger("mnu_secret");
+    } else if (which == "list") {
+        w.trigger("mnu_fitting");
+        seen = w.window.fitting_window()->frameGeometry();
+        w.trigger("mnu_fitting");
+    } else {
+        w.window.show_help();
+        seen = w.window.help_viewer()->frameGeometry();
+        w.window.help_viewer()->close();
+    }
+    return seen;
+}
+
+QRect board_on_screen(const Windows& w) {
+    QRect board;
+    for (const char* part : {"frm_speelveld", "frm_result"}) {
+        const QWidget* frame = w.main(part);
+        board |= QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+    }
+    return board;
+}
+
+}  // namespace
+
+void MainWindowTest::every_window_stands_beside_the_main_window_data() {
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("edge");
+    for (const char* which : {"correction", "secret", "list", "help"}) {
+        for (const char* edge : {"left", "right", "top", "bottom"}) {
+            QTest::addRow("%s, main window at the %s edge", which, edge) << which << edge;
+        }
+    }
+}
+
+// Each window leaves all of the main window in view where the screen has room beside it.
+void MainWindowTest::every_window_stands_beside_the_main_window() {
+    QFETCH(QString, which);
+    QFETCH(QString, edge);
+    Windows w;
+    w.real_answer_dialog = true;
+    w.window.set_secret_asker(ask_with_secret_dialog);
+    play_two_answers(w);
+    const QRect screen = w.window.screen()->availableGeometry();
+    if (screen.width() < 1600 || screen.height() < 1000) {
+        QSKIP("needs a screen of at least 1600 x 1000, as the wide-screen run gives");
+    }
+    const QSize size = w.window.frameGeometry().size();
+    const int middle_x = screen.left() + (screen.width() - size.width()) / 2;
+    const int middle_y = screen.top() + (screen.height() - size.height()) / 2;
+    const QPoint at = edge == "left"    ? QPoint(screen.left(), middle_y)
+                      : edge == "right" ? QPoint(screen.right() + 1 - size.width(), middle_y)
+                      : edge == "top"   ? QPoint(middle_x, screen.top())
+                                        : QPoint(middle_x, screen.bottom() + 1 - size.height());
+    w.window.move(at);
+    QCOMPARE(w.window.frameGeometry().topLeft(), at);
+    const QRect seen = opened_beside(w, which);
+    QVERIFY2(screen.contains(seen), qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                                                   .arg(seen.width())
+                                                   .arg(seen.height())
+                                                   .arg(seen.x())
+                                                   .arg(seen.y())));
+    QVERIFY(!seen.intersects(w.window.frameGeometry()));
+}
+
+void MainWindowTest::on_a_small_screen_a_window_leaves_the_board_in_view_data() {
+    QTest::addColumn<QString>("which");
+    for (const char* which : {"correction", "secret", "list"}) {
+        QTest::newRow(which) << which;
+    }
+}
+
+// With no room beside the main window, a window covers less of the guesses and answers than
+// if it were centred over the main window; the list, narrow enough, covers none of them.
+void MainWindowTest::on_a_small_screen_a_window_leaves_the_board_in_view() {
+    QFETCH(QString, which);
+    Windows w;
+    w.real_answer_dialog = true;
+    w.window.set_secret_asker(ask_with_secret_dialog);
+    play_two_answers(w);
+    const QRect screen = w.window.screen()->availableGeometry();
+    const QSize size = w.window.frameGeometry().size();
+    w.window.move(screen.left() + (screen.width() - size.width()) / 2, screen.top());
+    const QRect main = w.window.frameGeometry();
+    const QRect seen = opened_beside(w, which);
+    if (main.left() - screen.left() >= seen.width() ||
+        screen.right() - main.right() >= seen.width() ||
+        screen.bottom() - main.bottom() >= seen.height()) {
+        QSKIP("the screen has room beside the main window, as it has but in the small-screen run");
+    }
+    QVERIFY(screen.contains(seen));
+    const QRect board = board_on_screen(w);
+    const auto covered = [&](QRect r) {
+        const QRect both = r.intersected(board);
+        return both.isEmpty() ? 0 : both.width() * both.height();
+    };
+    QRect centred(QPoint(), seen.size());
+    centred.moveCenter(main.center());
+    QVERIFY(covered(seen) < covered(centred));
+    if (which == "list") {
+        QCOMPARE(covered(seen), 0);
+    }
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shared widgets on their own, without either window.
 #include <QApplication>
+#include <QPainter>
 #include <QTest>
 
+#include "colour_distance.h"
 #include "colour_panel.h"
+#include "peg_drawing.h"
+#include "placement.h"
 
 using namespace trevolin;
 
@@ -13,6 +17,13 @@ class WidgetsTest : public QObject {
 
 private slots:
     void empty_and_start_up_cells_look_alike_but_only_one_is_empty();
+    void a_peg_like_an_empty_cell_has_an_edge_that_stands_out_data();
+    void a_peg_like_an_empty_cell_has_an_edge_that_stands_out();
+    void a_round_white_peg_keeps_its_rim_on_a_white_ground();
+    void colour_numbers_are_drawn_in_the_ink_that_reads_data();
+    void colour_numbers_are_drawn_in_the_ink_that_reads();
+    void a_window_goes_beside_another_at_every_screen_edge_data();
+    void a_window_goes_beside_another_at_every_screen_edge();
 };
 
 void WidgetsTest::empty_and_start_up_cells_look_alike_but_only_one_is_empty() {
@@ -21,6 +32,186 @@ void WidgetsTest::empty_and_start_up_cells_look_alike_but_only_one_is_empty() {
     QCOMPARE(ColourPanel::to_qcolor(kButtonFace, palette), palette.color(QPalette::Button));
     QCOMPARE(ColourPanel::to_qcolor(0x000080FF, palette), QColor(255, 128, 0));
     QCOMPARE(ColourPanel::from_qcolor(QColor(255, 128, 0)), 0x000080FFu);
+}
+
+namespace {
+
+// The usual grey of an empty cell, whatever the desktop's palette.
+QPalette light_palette() {
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, QColor(0xEF, 0xEF, 0xEF));
+    palette.setColor(QPalette::Button, QColor(0xEF, 0xEF, 0xEF));
+    palette.setColor(QPalette::Base, Qt::white);
+    return palette;
+}
+
+QImage painted_cell(ColourValue colour, const QString& cue = {}) {
+    ColourPanel cell(nullptr);
+    cell.setPalette(light_palette());
+    cell.resize(33, 33);
+    cell.set_colour(colour);
+    cell.set_cue(cue);
+    return cell.grab().toImage();
+}
+
+double contrast(QRgb a, QRgb b) {
+    return contrast_ratio(ColourPanel::from_qcolor(QColor(a)), ColourPanel::from_qcolor(QColor(b)));
+}
+
+}  // namespace
+
+void WidgetsTest::a_peg_like_an_empty_cell_has_an_edge_that_stands_out_data() {
+    QTest::addColumn<ColourValue>("colour");
+    QTest::addColumn<bool>("edged");
+    QTest::newRow("white") << kWhite << true;
+    QTest::newRow("near white") << ColourValue{0x00F4F8F8} << true;
+    QTest::newRow("the empty grey as RGB") << ColourValue{0x00EFEFEF} << true;
+    QTest::newRow("yellow") << ColourValue{0x0000FFFF} << false;
+    QTest::newRow("cyan") << ColourValue{0x00FFFF00} << false;
+    QTest::newRow("black") << kBlack << false;
+    QTest::newRow("empty") << kEmptyColour << false;
+    QTest::newRow("start-up") << kButtonFace << false;
+}
+
+// Inside the sunken bevel, whose light side vanishes on white, the first ring of pixels is the
+// peg's edge, or its own colour where it needs none.
+void WidgetsTest::a_peg_like_an_empty_cell_has_an_edge_that_stands_out() {
+    QFETCH(ColourValue, colour);
+    QFETCH(bool, edged);
+    const QImage image = painted_cell(colour);
+    const QRgb fill = ColourPanel::to_qcolor(colour, light_palette()).rgb();
+    const QRgb empty = light_palette().color(QPalette::Window).rgb();
+    QCOMPARE(image.pixel(16, 16), fill);
+    for (const QPoint at : {QPoint(1, 16), QPoint(31, 16), QPoint(16, 1), QPoint(16, 31)}) {
+        const QRgb seen = image.pixel(at);
+        if (!edged) {
+            QCOMPARE(seen, fill);
+            continue;
+        }
+        QVERIFY2(contrast(seen, fill) >= 3.0 && contrast(seen, empty) >= 3.0,
+                 qPrintable(QStringLiteral("edge %1 at %2,%3")
+                                .arg(QColor(seen).name())
+                                .arg(at.x())
+                                .arg(at.y())));
+    }
+}
+
+void WidgetsTest::a_round_white_peg_keeps_its_rim_on_a_white_ground() {
+    QImage image(18, 18, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    pegs::paint(painter, image.rect(), kWhite, {}, pegs::Shape::Round, Qt::white, light_palette());
+    painter.end();
+    // The rim at the middle of the left side, drawn over a pixel or two by antialiasing.
+    int darkest = 255;
+    for (int x = 0; x < 4; ++x) {
+        darkest = std::min(darkest, qGray(image.pixel(x, 9)));
+    }
+    QVERIFY2(contrast(qRgb(darkest, darkest, darkest), qRgb(255, 255, 255)) >= 3.0,
+             qPrintable(QString::number(darkest)));
+    QCOMPARE(image.pixel(9, 9), qRgb(255, 255, 255));
+}
+
+void WidgetsTest::colour_numbers_are_drawn_in_the_ink_that_reads_data() {
+    QTest::addColumn<ColourValue>("colour");
+    QTest::addColumn<QColor>("ink");
+    QTest::newRow("yellow") << ColourValue{0x0000FFFF} << QColor(Qt::black);
+    QTest::newRow("cyan") << ColourValue{0x00FFFF00} << QColor(Qt::black);
+    QTest::newRow("orange") << ColourValue{0x000080FF} << QColor(Qt::black);
+    QTest::newRow("green") << ColourValue{0x0000FF00} << QColor(Qt::black);
+    QTest::newRow("blue") << ColourValue{0x00FF0000} << QColor(Qt::white);
+    QTest::newRow("purple") << ColourValue{0x00800080} << QColor(Qt::white);
+}
+
+// The board's cells and the round pegs of the list draw a number in the same ink.
+void WidgetsTest::colour_numbers_are_drawn_in_the_ink_that_reads() {
+    QFETCH(ColourValue, colour);
+    QFETCH(QColor, ink);
+    QCOMPARE(pegs::ink_on(ColourPanel::to_qcolor(colour, light_palette())), ink);
+    const QColor other = ink == Qt::black ? QColor(Qt::white) : QColor(Qt::black);
+    const auto inks_seen = [&](const QImage& image, const QRect& area) {
+        int inked = 0;
+        int wrong = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                inked += image.pixel(x, y) == ink.rgb();
+                wrong += image.pixel(x, y) == other.rgb();
+            }
+        }
+        return std::pair(inked, wrong);
+    };
+    const auto [square_inked, square_wrong] =
+        inks_seen(painted_cell(colour, QStringLiteral("8")), QRect(4, 4, 25, 25));
+    QVERIFY(square_inked > 0);
+    QCOMPARE(square_wrong, 0);
+
+    QImage round(18, 18, QImage::Format_ARGB32_Premultiplied);
+    round.fill(Qt::white);
+    QPainter painter(&round);
+    pegs::paint(painter, round.rect(), colour, QStringLiteral("8"), pegs::Shape::Round, Qt::white,
+                light_palette());
+    painter.end();
+    const auto [round_inked, round_wrong] = inks_seen(round, QRect(5, 5, 8, 8));
+    QVERIFY(round_inked > 0);
+    QCOMPARE(round_wrong, 0);
+}
+
+void WidgetsTest::a_window_goes_beside_another_at_every_screen_edge_data() {
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QRect>("board");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("expected");
+    const QRect wide(0, 0, 1920, 1080);
+    const QSize window(300, 400);
+    QTest::newRow("room on the right: there, tops aligned")
+        << wide << QRect(100, 100, 500, 400) << QRect() << window << QPoint(608, 100);
+    QTest::newRow("at the right edge: on the left")
+        << wide << QRect(1420, 100, 500, 400) << QRect() << window << QPoint(1112, 100);
+    QTest::newRow("at the top edge: on the right, at the top")
+        << wide << QRect(100, 0, 500, 400) << QRect() << window << QPoint(608, 0);
+    QTest::newRow("at the bottom edge: on the right, raised to fit")
+        << wide << QRect(100, 900, 500, 180) << QRect() << window << QPoint(608, 680);
+    QTest::newRow("as wide as the screen at its top: below")
+        << wide << QRect(0, 0, 1920, 400) << QRect() << window << QPoint(0, 408);
+    QTest::newRow("as wide as the screen at its bottom: above")
+        << wide << QRect(0, 680, 1920, 400) << QRect() << window << QPoint(0, 272);
+    QTest::newRow("under a panel at the top of the screen")
+        << QRect(0, 30, 1920, 1050) << QRect(100, 30, 500, 400) << QRect() << window
+        << QPoint(608, 30);
+    QTest::newRow("a second screen, at its right edge")
+        << QRect(1920, 0, 1280, 1024) << QRect(2720, 100, 480, 300) << QRect() << window
+        << QPoint(2412, 100);
+    QTest::newRow("a second screen, at its left edge")
+        << QRect(1920, 0, 1280, 1024) << QRect(1920, 100, 480, 300) << QRect() << window
+        << QPoint(2408, 100);
+    // No side has room: the window covers as little of the board as it can.
+    const QRect small(0, 0, 1024, 768);
+    const QRect filling(100, 100, 824, 568);
+    QTest::newRow("too small for every side, board on the left")
+        << small << filling << QRect(120, 150, 500, 500) << window << QPoint(724, 100);
+    QTest::newRow("too small for every side, board on the right")
+        << small << filling << QRect(500, 150, 500, 500) << window << QPoint(0, 100);
+    QTest::newRow("too small for every side, the board fills it")
+        << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600) << QRect(100, 50, 500, 400) << window
+        << QPoint(500, 0);
+    QTest::newRow("larger than the screen: its top left corner in view")
+        << QRect(0, 0, 800, 600) << QRect(200, 100, 400, 300) << QRect() << QSize(900, 700)
+        << QPoint(0, 0);
+}
+
+void WidgetsTest::a_window_goes_beside_another_at_every_screen_edge() {
+    QFETCH(QRect, screen);
+    QFETCH(QRect, main);
+    QFETCH(QRect, board);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, expected);
+    const QPoint at = place_beside(size, main, board.isNull() ? main : board, screen);
+    QCOMPARE(at, expected);
+    // Where the window is not larger than the screen, all of it is on the screen.
+    if (size.width() <= screen.width() && size.height() <= screen.height()) {
+        QVERIFY(screen.contains(QRect(at, size)));
+    }
 }
 
 QTEST_MAIN(WidgetsTest)

@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 Trevolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "placement.h"
+
+#include <algorithm>
+
+#include <QScreen>
+#include <QWidget>
+
+namespace trevolin {
+
+namespace {
+
+constexpr int kGap = 8;  // pixels between a window and the one it stands beside
+
+// The main window's parts that a window beside it should leave in view.
+constexpr const char* kBoardParts[] = {"frm_speelveld", "frm_result"};
+
+// `value` moved into [low, high]; `low` where even that is too little room.
+int clamp_low(int value, int low, int high) {
+    return std::max(low, std::min(value, high));
+}
+
+int overlap(QRect r, QRect area) {
+    const QRect both = r.intersected(area);
+    return both.isEmpty() ? 0 : both.width() * both.height();
+}
+
+QRect on_desktop(const QWidget* widget) {
+    return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
+}
+
+}  // namespace
+
+QPoint place_beside(QSize size, QRect avoid, QRect keep_clear, QRect screen) {
+    const int lowest_x = screen.right() + 1 - size.width();
+    const int lowest_y = screen.bottom() + 1 - size.height();
+    const int beside_y = clamp_low(avoid.top(), screen.top(), lowest_y);
+    const int beside_x = clamp_low(avoid.left(), screen.left(), lowest_x);
+    const QPoint sides[] = {
+        {avoid.right() + 1 + kGap, beside_y},
+        {avoid.left() - kGap - size.width(), beside_y},
+        {beside_x, avoid.bottom() + 1 + kGap},
+        {beside_x, avoid.top() - kGap - size.height()},
+    };
+    for (const QPoint at : sides) {
+        if (screen.contains(QRect(at, size))) {
+            return at;
+        }
+    }
+    const auto on_screen = [&](QPoint at) {
+        return QPoint(clamp_low(at.x(), screen.left(), lowest_x),
+                      clamp_low(at.y(), screen.top(), lowest_y));
+    };
+    QPoint best = on_screen(sides[0]);
+    for (const QPoint at : sides) {
+        const QPoint moved = on_screen(at);
+        if (overlap(QRect(moved, size), keep_clear) < overlap(QRect(best, size), keep_clear)) {
+            best = moved;
+        }
+    }
+    return best;
+}
+
+void place_beside(QWidget* window, const QWidget* main) {
+    if (main == nullptr || main->screen() == nullptr) {
+        return;
+    }
+    // As showing would: a window laid out but never resized takes the size its layout asks.
+    window->ensurePolished();
+    if (!window->testAttribute(Qt::WA_Resized)) {
+        window->adjustSize();
+    }
+    QRect board;
+    for (const char* part : kBoardParts) {
+        if (const auto* widget = main->findChild<QWidget*>(QString::fromLatin1(part))) {
+            board |= on_desktop(widget);
+        }
+    }
+    const QRect outer = main->frameGeometry();
+    // A window not yet shown has no frame of its own; the main window's is the best guess.
+    const QSize frame = window->frameGeometry().size() != window->size()
+                            ? window->frameGeometry().size() - window->size()
+                            : outer.size() - main->size();
+    window->move(place_beside(window->size() + frame, outer, board.isEmpty() ? outer : board,
+                              main->screen()->availableGeometry()));
+}
+
+}  // namespace trevolin
