@@ -100,6 +100,7 @@ private slots:
     void quitting_asks_while_a_game_runs_data();
     void quitting_asks_while_a_game_runs();
     void the_answer_dialog_shows_the_colour_numbers_as_the_board_does();
+    void the_list_writes_colour_numbers_in_the_boards_ink();
     void every_window_stands_beside_the_main_window_data();
     void every_window_stands_beside_the_main_window();
     void on_a_small_screen_a_window_leaves_the_board_in_view_data();
@@ -1194,6 +1195,50 @@ void MainWindowTest::the_answer_dialog_shows_the_colour_numbers_as_the_board_doe
     });
     w.trigger("mnu_correct");
     QCOMPARE(cues, QStringList{QString()});
+}
+
+// Each peg's number in the list is black or white as on the board: black on yellow and cyan.
+void MainWindowTest::the_list_writes_colour_numbers_in_the_boards_ink() {
+    Windows w;
+    w.window.show();
+    w.action("mnu_numbers")->setChecked(true);
+    w.click("cmd_new");
+    w.trigger("mnu_fitting");
+    const QListWidget* list = w.window.fitting_window()->list();
+    QSet<int> colours_seen;
+    for (int row = 0; row < list->count(); ++row) {
+        const QString digits = list->item(row)->data(Qt::UserRole).toString();
+        if (digits.isEmpty()) {
+            continue;  // the line that tells how many more fit
+        }
+        const QImage image = list->item(row)->icon().pixmap(list->iconSize()).toImage();
+        const int pitch = image.width() / digits.size();
+        for (int p = 0; p < digits.size(); ++p) {
+            const int k = digits.mid(p, 1).toInt();
+            const ColourValue fill = colour_of(w.setup, k);
+            const QRgb ink = readable_ink(fill) == kBlack ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+            const QRgb wrong = readable_ink(fill) == kBlack ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+            int inked = 0;
+            int other = 0;
+            // The middle of the peg, inside its rim.
+            for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y) {
+                for (int x = p * pitch + pitch / 4; x < p * pitch + pitch * 3 / 4; ++x) {
+                    inked += image.pixel(x, y) == ink;
+                    other += image.pixel(x, y) == wrong;
+                }
+            }
+            QVERIFY2(inked > 0 && other == 0,
+                     qPrintable(QStringLiteral("row %1, peg %2 (colour %3): %4 of its ink, %5 of "
+                                               "the other")
+                                    .arg(row)
+                                    .arg(p + 1)
+                                    .arg(k)
+                                    .arg(inked)
+                                    .arg(other)));
+            colours_seen.insert(k);
+        }
+    }
+    QVERIFY(colours_seen.contains(1) && colours_seen.contains(6));  // yellow and cyan
 }
 
 namespace {
