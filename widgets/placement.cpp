@@ -52,11 +52,22 @@ QPoint place_beside(QSize size, QRect avoid, QRect keep_clear, QRect screen) {
         return QPoint(clamp_low(at.x(), screen.left(), lowest_x),
                       clamp_low(at.y(), screen.top(), lowest_y));
     };
-    QPoint best = on_screen(sides[0]);
-    for (const QPoint at : sides) {
-        const QPoint moved = on_screen(at);
-        if (overlap(QRect(moved, size), keep_clear) < overlap(QRect(best, size), keep_clear)) {
-            best = moved;
+    // How much of an area a window covers changes along each axis the least at the ends of its
+    // range, so the least of all lies at a corner of the screen; a side goes first on a tie.
+    const QPoint fallbacks[] = {
+        on_screen(sides[0]),
+        on_screen(sides[1]),
+        on_screen(sides[2]),
+        on_screen(sides[3]),
+        on_screen(screen.topLeft()),
+        on_screen({lowest_x, screen.top()}),
+        on_screen({screen.left(), lowest_y}),
+        on_screen({lowest_x, lowest_y}),
+    };
+    QPoint best = fallbacks[0];
+    for (const QPoint at : fallbacks) {
+        if (overlap(QRect(at, size), keep_clear) < overlap(QRect(best, size), keep_clear)) {
+            best = at;
         }
     }
     return best;

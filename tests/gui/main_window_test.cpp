@@ -1329,8 +1329,8 @@ void MainWindowTest::on_a_small_screen_a_window_leaves_the_board_in_view_data() 
     }
 }
 
-// With no room beside the main window, a window covers less of the guesses and answers than
-// if it were centred over the main window; the list, narrow enough, covers none of them.
+// With no room beside the main window, a window covers as little of the guesses and answers as
+// any place on the screen would; the list, narrow enough, covers none of them.
 void MainWindowTest::on_a_small_screen_a_window_leaves_the_board_in_view() {
     QFETCH(QString, which);
     Windows w;
@@ -1353,9 +1353,13 @@ void MainWindowTest::on_a_small_screen_a_window_leaves_the_board_in_view() {
         const QRect both = r.intersected(board);
         return both.isEmpty() ? 0 : both.width() * both.height();
     };
-    QRect centred(QPoint(), seen.size());
-    centred.moveCenter(main.center());
-    QVERIFY(covered(seen) < covered(centred));
+    int least = covered(seen);
+    for (int y = screen.top(); y + seen.height() <= screen.bottom() + 1; ++y) {
+        for (int x = screen.left(); x + seen.width() <= screen.right() + 1; ++x) {
+            least = std::min(least, covered(QRect(QPoint(x, y), seen.size())));
+        }
+    }
+    QCOMPARE(covered(seen), least);
     if (which == "list") {
         QCOMPARE(covered(seen), 0);
     }

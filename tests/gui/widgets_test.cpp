@@ -194,7 +194,10 @@ void WidgetsTest::a_window_goes_beside_another_at_every_screen_edge_data() {
         << small << filling << QRect(500, 150, 500, 500) << window << QPoint(0, 100);
     QTest::newRow("too small for every side, the board fills it")
         << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600) << QRect(100, 50, 500, 400) << window
-        << QPoint(500, 0);
+        << QPoint(500, 200);
+    QTest::newRow("too small for every side, a corner of the screen covers least")
+        << QRect(0, 0, 700, 480) << QRect(159, 0, 382, 373) << QRect(249, 87, 228, 246)
+        << QSize(424, 290) << QPoint(0, 190);
     QTest::newRow("larger than the screen: its top left corner in view")
         << QRect(0, 0, 800, 600) << QRect(200, 100, 400, 300) << QRect() << QSize(900, 700)
         << QPoint(0, 0);
