@@ -36,8 +36,8 @@ QString cue_of(const GameSetup& setup, ColourValue colour, bool shown) {
     return shown && k ? QString::number(*k) : QString();
 }
 
-void paint(QPainter& painter, const QRect& area, ColourValue colour, const QString& cue,
-           Shape shape, const QColor& ground, const QPalette& palette) {
+void paint(QPainter& painter, QRect area, ColourValue colour, const QString& cue, Shape shape,
+           const QColor& ground, const QPalette& palette) {
     const QColor fill = ColourPanel::to_qcolor(colour, palette);
     const std::optional<QColor> edge = edge_on(colour, ground);
     painter.save();

@@ -5,13 +5,13 @@
 #include <optional>
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 
 #include "settings.h"
 
 class QPainter;
 class QPalette;
-class QRect;
 
 // How a peg looks wherever it is drawn: the board's cells, the dialogs and the list of codes.
 namespace trevolin::pegs {
@@ -35,7 +35,7 @@ std::optional<QColor> edge_on(ColourValue colour, const QColor& ground);
 QString cue_of(const GameSetup& setup, ColourValue colour, bool shown);
 
 // Paints a peg of `colour` over `area`, with its edge on `ground` and `cue` in readable ink.
-void paint(QPainter& painter, const QRect& area, ColourValue colour, const QString& cue,
-           Shape shape, const QColor& ground, const QPalette& palette);
+void paint(QPainter& painter, QRect area, ColourValue colour, const QString& cue, Shape shape,
+           const QColor& ground, const QPalette& palette);
 
 }  // namespace trevolin::pegs

@@ -1271,6 +1271,12 @@ QRect opened_beside(Windows& w, const QString& which) {
     return seen;
 }
 
+void play_two_answers_with_the_real_dialogs(Windows& w) {
+    w.real_answer_dialog = true;
+    w.window.set_secret_asker(ask_with_secret_dialog);
+    play_two_answers(w);
+}
+
 QRect board_on_screen(const Windows& w) {
     QRect board;
     for (const char* part : {"frm_speelveld", "frm_result"}) {
@@ -1297,9 +1303,7 @@ void MainWindowTest::every_window_stands_beside_the_main_window() {
     QFETCH(QString, which);
     QFETCH(QString, edge);
     Windows w;
-    w.real_answer_dialog = true;
-    w.window.set_secret_asker(ask_with_secret_dialog);
-    play_two_answers(w);
+    play_two_answers_with_the_real_dialogs(w);
     const QRect screen = w.window.screen()->availableGeometry();
     if (screen.width() < 1600 || screen.height() < 1000) {
         QSKIP("needs a screen of at least 1600 x 1000, as the wide-screen run gives");
@@ -1334,9 +1338,7 @@ void MainWindowTest::on_a_small_screen_a_window_leaves_the_board_in_view_data() 
 void MainWindowTest::on_a_small_screen_a_window_leaves_the_board_in_view() {
     QFETCH(QString, which);
     Windows w;
-    w.real_answer_dialog = true;
-    w.window.set_secret_asker(ask_with_secret_dialog);
-    play_two_answers(w);
+    play_two_answers_with_the_real_dialogs(w);
     const QRect screen = w.window.screen()->availableGeometry();
     const QSize size = w.window.frameGeometry().size();
     w.window.move(screen.left() + (screen.width() - size.width()) / 2, screen.top());
