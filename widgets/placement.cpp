@@ -73,6 +73,29 @@ QPoint place_beside(QSize size, QRect avoid, QRect keep_clear, QRect screen) {
     return best;
 }
 
+QSize fit_beside(QSize size, QSize least, QRect avoid, QRect screen) {
+    const int room[] = {screen.right() - avoid.right() - kGap, avoid.left() - screen.left() - kGap,
+                        screen.bottom() - avoid.bottom() - kGap, avoid.top() - screen.top() - kGap};
+    const auto shrunk = [&](int side) {
+        return side < 2 ? QSize(std::min(size.width(), room[side]),
+                                std::min(size.height(), screen.height()))
+                        : QSize(std::min(size.width(), screen.width()),
+                                std::min(size.height(), room[side]));
+    };
+    for (int side = 0; side < 4; ++side) {
+        if (shrunk(side) == size) {
+            return size;
+        }
+    }
+    for (int side = 0; side < 4; ++side) {
+        const QSize fitted = shrunk(side);
+        if (fitted.width() >= least.width() && fitted.height() >= least.height()) {
+            return fitted;
+        }
+    }
+    return size;
+}
+
 void place_beside(QWidget* window, const QWidget* main) {
     if (main == nullptr || main->screen() == nullptr) {
         return;
@@ -93,8 +116,19 @@ void place_beside(QWidget* window, const QWidget* main) {
     const QSize frame = window->frameGeometry().size() != window->size()
                             ? window->frameGeometry().size() - window->size()
                             : outer.size() - main->size();
-    window->move(place_beside(window->size() + frame, outer, board.isEmpty() ? outer : board,
-                              main->screen()->availableGeometry()));
+    const QRect screen = main->screen()->availableGeometry();
+    // A window that may be resized gives up as much as a quarter of its size rather than cover
+    // the main window; less of it would no longer show what it is for.
+    const QSize least = window->minimumSizeHint()
+                            .expandedTo(window->minimumSize())
+                            .expandedTo(window->size() * 3 / 4)
+                            .boundedTo(window->maximumSize());
+    const QSize fitted = fit_beside(window->size() + frame, least + frame, outer, screen);
+    if (fitted != window->size() + frame) {
+        window->resize(fitted - frame);
+    }
+    window->move(
+        place_beside(window->size() + frame, outer, board.isEmpty() ? outer : board, screen));
 }
 
 }  // namespace trevolin

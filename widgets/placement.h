@@ -16,8 +16,14 @@ namespace trevolin {
 // the desktop, frames included.
 QPoint place_beside(QSize size, QRect avoid, QRect keep_clear, QRect screen);
 
-// Moves `window` beside `main` on the screen `main` is on. Where no side has room it keeps
-// `main`'s board (its guesses and their answers) in view, or as much of `main` as it can.
+// The size, no smaller than `least`, at which a window of `size` finds room beside `avoid`
+// within `screen`: its own where it has room already, or where no side can hold `least`; else
+// the room of the first side (right, left, below, above) that can.
+QSize fit_beside(QSize size, QSize least, QRect avoid, QRect screen);
+
+// Moves `window` beside `main` on the screen `main` is on, shrinking a window that may be
+// resized to fit there. Where no side has room it keeps `main`'s board (its guesses and their
+// answers) in view, or as much of `main` as it can.
 void place_beside(QWidget* window, const QWidget* main);
 
 }  // namespace trevolin

@@ -105,6 +105,7 @@ private slots:
     void every_window_stands_beside_the_main_window();
     void on_a_small_screen_a_window_leaves_the_board_in_view_data();
     void on_a_small_screen_a_window_leaves_the_board_in_view();
+    void on_a_laptop_screen_the_help_narrows_to_stand_beside();
 };
 
 void MainWindowTest::layout_fits_the_dimensions_data() {
@@ -1365,6 +1366,26 @@ void MainWindowTest::on_a_small_screen_a_window_leaves_the_board_in_view() {
     if (which == "list") {
         QCOMPARE(covered(seen), 0);
     }
+}
+
+// Its usual size has room on neither side of the main window centred on a laptop's screen.
+void MainWindowTest::on_a_laptop_screen_the_help_narrows_to_stand_beside() {
+    Windows w;
+    w.window.show();
+    const QRect screen = w.window.screen()->availableGeometry();
+    const QSize size = w.window.frameGeometry().size();
+    w.window.move(screen.left() + (screen.width() - size.width()) / 2,
+                  screen.top() + (screen.height() - size.height()) / 2);
+    HelpViewer usual;
+    const int room = (screen.width() - size.width()) / 2;
+    if (usual.width() <= room || usual.width() * 3 / 4 > room) {
+        QSKIP("the help has room beside the main window or none, unlike in the laptop-screen run");
+    }
+    const QRect seen = opened_beside(w, "help");
+    QVERIFY(screen.contains(seen));
+    QVERIFY(!seen.intersects(w.window.frameGeometry()));
+    QVERIFY(w.window.help_viewer()->width() < usual.width());
+    QCOMPARE(w.window.help_viewer()->height(), usual.height());
 }
 
 QTEST_MAIN(MainWindowTest)

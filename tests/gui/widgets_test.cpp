@@ -24,6 +24,8 @@ private slots:
     void colour_numbers_are_drawn_in_the_ink_that_reads();
     void a_window_goes_beside_another_at_every_screen_edge_data();
     void a_window_goes_beside_another_at_every_screen_edge();
+    void a_window_gives_up_some_of_its_size_to_stand_beside_data();
+    void a_window_gives_up_some_of_its_size_to_stand_beside();
 };
 
 void WidgetsTest::empty_and_start_up_cells_look_alike_but_only_one_is_empty() {
@@ -214,6 +216,49 @@ void WidgetsTest::a_window_goes_beside_another_at_every_screen_edge() {
     // Where the window is not larger than the screen, all of it is on the screen.
     if (size.width() <= screen.width() && size.height() <= screen.height()) {
         QVERIFY(screen.contains(QRect(at, size)));
+    }
+}
+
+void WidgetsTest::a_window_gives_up_some_of_its_size_to_stand_beside_data() {
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("least");
+    QTest::addColumn<QSize>("expected");
+    const QRect laptop(0, 0, 1280, 800);
+    const QSize help(562, 641);
+    const QSize least(422, 481);
+    QTest::newRow("room on the right: its own size")
+        << laptop << QRect(0, 200, 380, 400) << help << least << help;
+    QTest::newRow("room on the left only: its own size")
+        << laptop << QRect(892, 200, 380, 400) << help << least << help;
+    QTest::newRow("too narrow on both sides: the right's room")
+        << laptop << QRect(450, 200, 380, 400) << help << least << QSize(442, 641);
+    QTest::newRow("the right too narrow even so: the left's room")
+        << laptop << QRect(500, 200, 380, 400) << help << least << QSize(492, 641);
+    QTest::newRow("no side holds the least: its own size")
+        << QRect(0, 0, 1024, 768) << QRect(322, 184, 380, 400) << help << least << help;
+    QTest::newRow("as wide as the screen: the room below")
+        << QRect(0, 0, 1920, 1080) << QRect(0, 0, 1920, 300) << QSize(600, 900) << QSize(450, 675)
+        << QSize(600, 772);
+    QTest::newRow("taller than the screen: as tall as the screen")
+        << laptop << QRect(0, 0, 380, 400) << QSize(500, 900) << QSize(375, 675) << QSize(500, 800);
+    QTest::newRow("a fixed size: never shrunk")
+        << laptop << QRect(450, 200, 380, 400) << help << help << help;
+}
+
+void WidgetsTest::a_window_gives_up_some_of_its_size_to_stand_beside() {
+    QFETCH(QRect, screen);
+    QFETCH(QRect, main);
+    QFETCH(QSize, size);
+    QFETCH(QSize, least);
+    QFETCH(QSize, expected);
+    const QSize fitted = fit_beside(size, least, main, screen);
+    QCOMPARE(fitted, expected);
+    if (fitted != size) {
+        const QPoint at = place_beside(fitted, main, main, screen);
+        QVERIFY(screen.contains(QRect(at, fitted)));
+        QVERIFY(!QRect(at, fitted).intersects(main));
     }
 }
 
