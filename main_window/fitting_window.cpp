@@ -122,6 +122,8 @@ bool FittingWindow::eventFilter(QObject* watched, QEvent* event) {
             hide();
         } else if (event->type() == QEvent::Show && m_following_main) {
             m_following_main = false;
+            // The main window comes back resized and centred for its new board.
+            place_beside();
             show();
         }
     }

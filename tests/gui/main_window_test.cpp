@@ -103,6 +103,7 @@ private slots:
     void the_list_writes_colour_numbers_in_the_boards_ink();
     void every_window_stands_beside_the_main_window_data();
     void every_window_stands_beside_the_main_window();
+    void the_list_comes_back_beside_the_main_window_when_the_board_grows();
     void on_a_small_screen_a_window_leaves_the_board_in_view_data();
     void on_a_small_screen_a_window_leaves_the_board_in_view();
     void on_a_laptop_screen_the_help_narrows_to_stand_beside();
@@ -1325,6 +1326,24 @@ void MainWindowTest::every_window_stands_beside_the_main_window() {
                                                    .arg(seen.x())
                                                    .arg(seen.y())));
     QVERIFY(!seen.intersects(w.window.frameGeometry()));
+}
+
+void MainWindowTest::the_list_comes_back_beside_the_main_window_when_the_board_grows() {
+    Windows w;
+    w.window.show();
+    const QRect screen = w.window.screen()->availableGeometry();
+    if (screen.width() < 1600 || screen.height() < 1000) {
+        QSKIP("needs a screen of at least 1600 x 1000, as the wide-screen run gives");
+    }
+    w.trigger("mnu_fitting");
+    const FittingWindow* list = w.window.fitting_window();
+    QVERIFY(!list->frameGeometry().intersects(w.window.frameGeometry()));
+    w.trigger("mnu_dimensions");
+    set_dimensions(w, 8, 8, 6);
+    w.dlg<QPushButton>("cmd_ok")->click();
+    QVERIFY(list->isVisible());
+    QVERIFY(screen.contains(list->frameGeometry()));
+    QVERIFY(!list->frameGeometry().intersects(w.window.frameGeometry()));
 }
 
 void MainWindowTest::on_a_small_screen_a_window_leaves_the_board_in_view_data() {
