@@ -11,7 +11,6 @@
 
 #include "analysis.h"
 #include "colour_names.h"
-#include "colour_panel.h"
 #include "layout_helpers.h"
 #include "peg_drawing.h"
 #include "placement.h"

@@ -12,6 +12,9 @@ namespace trevolin {
 namespace {
 
 constexpr int kGap = 8;  // pixels between a window and the one it stands beside
+// A resizable window gives up as much as a quarter of its size rather than cover the main
+// window; less of it would no longer show what it is for.
+constexpr double kLeastShare = 0.75;
 
 // The main window's parts that a window beside it should leave in view.
 constexpr const char* kBoardParts[] = {"frm_speelveld", "frm_result"};
@@ -117,11 +120,9 @@ void place_beside(QWidget* window, const QWidget* main) {
                             ? window->frameGeometry().size() - window->size()
                             : outer.size() - main->size();
     const QRect screen = main->screen()->availableGeometry();
-    // A window that may be resized gives up as much as a quarter of its size rather than cover
-    // the main window; less of it would no longer show what it is for.
     const QSize least = window->minimumSizeHint()
                             .expandedTo(window->minimumSize())
-                            .expandedTo(window->size() * 3 / 4)
+                            .expandedTo(window->size() * kLeastShare)
                             .boundedTo(window->maximumSize());
     const QSize fitted = fit_beside(window->size() + frame, least + frame, outer, screen);
     if (fitted != window->size() + frame) {
