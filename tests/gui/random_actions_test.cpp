@@ -298,8 +298,8 @@ private:
 
     // The secret code is asked for while an answer is recorded or after a loss, copying while
     // a game is on the board; the list window shows with the main window while its item is on,
-    // and exactly the codes that fit, the first hundred of them; the guess check only while
-    // the user composes.
+    // wholly on the screen, and exactly the codes that fit, the first hundred of them; the guess
+    // check only while the user composes.
     QString after_game_wrong() const {
         const Windows& w = *m_windows;
         const GameSettings& s = w.setup.settings;
@@ -316,6 +316,9 @@ private:
         const bool shown = fitting != nullptr && fitting->isVisible();
         if (shown != (w.action("mnu_fitting")->isChecked() && w.window.isVisible())) {
             return QStringLiteral("the list of fitting codes does not follow its menu item");
+        }
+        if (shown && !fitting->screen()->availableGeometry().contains(fitting->frameGeometry())) {
+            return QStringLiteral("the list of fitting codes is not wholly on the screen");
         }
         if (shown && w.listed_codes() != expected_list()) {
             return QStringLiteral("the list shows ") + w.listed_codes().join(' ').left(200) +
