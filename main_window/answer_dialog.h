@@ -7,7 +7,6 @@
 #include <optional>
 
 #include <QDialog>
-#include <QString>
 
 #include "search_types.h"
 
