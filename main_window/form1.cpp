@@ -50,6 +50,7 @@ Form1::Form1(const GameSetup& setup, GameFlow& flow, DimensionsDialog& dimension
     connect_commands();
     set_tab_order();
     add_row_reading_keys();
+    add_new_game_key();
     m_flow.set_view(this);
     m_dimensions.set_accept_handler([this] { dimensions_accepted(); });
     m_dimensions.set_close_handler([this] {

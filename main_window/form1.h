@@ -144,6 +144,7 @@ private:
     QString row_colours(CellArray array, int first) const;
     void read_row(int n);
     void add_row_reading_keys();
+    void add_new_game_key();
 
     const GameSetup& m_setup;  // the game flow's, which it alone writes
     GameFlow& m_flow;

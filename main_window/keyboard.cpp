@@ -3,6 +3,7 @@
 // Form1 without a mouse: the cells in play take focus and keys, and focus follows the game to
 // the control of its next step.
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -232,7 +233,8 @@ void Form1::read_row(int n) {
         words = QStringLiteral("Guess %1: %2")
                     .arg(n)
                     .arg(row_colours(CellArray::Guess, kRowPitch * (n - 1)));
-        if (n <= m_flow.answered()) {
+        // An ended game keeps its answers on the board, though none is open to correction.
+        if (n <= m_flow.recorded_answers()) {
             const Score score = m_flow.scores()[n];
             words += QStringLiteral(", answered %1 black, %2 white")
                          .arg(score / kBlackPeg)
@@ -253,6 +255,22 @@ void Form1::add_row_reading_keys() {
         key->setObjectName(layout::indexed("key_read_guess", n));
         connect(key, &QShortcut::activated, this, [this, n] { read_row(n); });
     }
+}
+
+// Ctrl+N does what New Game does whenever the button is offered. The menu's New game stays
+// disabled after a game ends, and a disabled command's shortcut is dead, so the window's own
+// key stands in for it while it is; never both at once, which would make the key ambiguous.
+void Form1::add_new_game_key() {
+    auto* menu_new = qobject_cast<QAction*>(control(Control::mnu_new));
+    auto* key = new QShortcut(menu_new->shortcut(), this);
+    key->setObjectName(QStringLiteral("key_new_game"));
+    key->setEnabled(!menu_new->isEnabled());
+    connect(menu_new, &QAction::enabledChanged, key, [key](bool on) { key->setEnabled(!on); });
+    connect(key, &QShortcut::activated, this, [this] {
+        if (m_cmd_new->isEnabled()) {
+            m_cmd_new->click();
+        }
+    });
 }
 
 }  // namespace trevolin

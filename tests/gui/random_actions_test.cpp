@@ -119,7 +119,7 @@ public:
                 .arg(n)
                 .arg(said, expected);
         }
-        if (n <= w.flow.answered() && !said.contains(QStringLiteral(", answered "))) {
+        if (n <= answers_on_board() && !said.contains(QStringLiteral(", answered "))) {
             return QStringLiteral("reading row %1 leaves its answer out").arg(n);
         }
         return {};
@@ -539,6 +539,7 @@ private:
         }
         choices.emplace_back(10, [this] { press_a_key(); });
         choices.emplace_back(2, [this] { read_a_row(); });
+        choices.emplace_back(1, [this] { press_ctrl_n(); });
         choices.emplace_back(1, [this] { visit_the_menu_bar(); });
         choices.emplace_back(6, [this] { let_time_pass(); });
         choices.emplace_back(2, [this] { run_an_accessible_action(); });
@@ -647,6 +648,30 @@ private:
             !list_open) {
             m_read_row = n;
             m_last += QStringLiteral(" (heard)");
+        }
+    }
+
+    // Ctrl+N starts a game exactly when New Game is offered, from whatever has focus.
+    void press_ctrl_n() {
+        const Windows& w = *m_windows;
+        m_last = QStringLiteral("Ctrl+N");
+        const bool offered = w.main("cmd_new")->isEnabled();
+        const GameState state = w.flow.state();
+        const int count = w.flow.guess_count();
+        // An open list takes every key, shortcuts too.
+        const bool list_open = QApplication::activePopupWidget() != nullptr;
+        if (!w.window.isVisible() || !key_to_main_window(Qt::Key_N, Qt::ControlModifier) ||
+            list_open) {
+            return;
+        }
+        m_last += QStringLiteral(" (heard)");
+        const bool started =
+            w.flow.state() == GameState::AwaitingClues && w.flow.guess_count() == 1;
+        if (offered && !started) {
+            QFAIL("Ctrl+N started no game while New Game was offered");
+        }
+        if (!offered && (w.flow.state() != state || w.flow.guess_count() != count)) {
+            QFAIL("Ctrl+N changed the game while New Game was not offered");
         }
     }
 
