@@ -43,6 +43,9 @@ void GameFlow::change_dimensions(const DimensionsChoice& choice) {
         end_open_game();
     }
     apply_dimensions(choice);
+    // What the status line said was of the game the board no longer holds.
+    cancel_later();
+    m_view->show_status(texts::kClickNewGame);
 }
 
 void GameFlow::clear_records() {

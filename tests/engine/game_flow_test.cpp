@@ -319,6 +319,31 @@ TEST_F(DrySearchTest, NewDimensionsEndTheGameADrySearchLeftOpen) {
     EXPECT_FALSE(view.logged("ask Trevolin: " + std::string(texts::kAbandonQuestion)));
 }
 
+// The board they empty says nothing of the game it held: whatever ended or dropped it, the status
+// line asks for a new game and no delayed text of that game is left to come.
+TEST_F(DrySearchTest, NewDimensionsSayNothingOfTheGameTheyDrop) {
+    const std::vector<std::pair<const char*, std::function<void()>>> endings{
+        {"won", [this] {
+             flow.new_game();
+             answer("BBBB");
+         }},
+        {"abandoned", [this] {
+             flow.new_game();
+             flow.stop_game();
+         }},
+        {"no code fits", [this] { run_dry(); }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        end();
+        ASSERT_NE(view.status, texts::kClickNewGame);
+        flow.change_dimensions({6, 6, 4, initial_selection(), default_palette()});
+        EXPECT_EQ(view.status, texts::kClickNewGame);
+        EXPECT_EQ(view.delay, 0);
+        EXPECT_EQ(flow.state(), GameState::Idle);
+    }
+}
+
 // After a game has ended they clear the board and take the palette, and switch no control of
 // the turns; the commands on the game just played go with it.
 TEST_F(GameFlowTest, NewDimensionsAfterAGameClearTheBoardAndTakeThePalette) {

@@ -80,6 +80,8 @@ private slots:
     void menu_options_say_whether_they_are_ticked();
     void status_texts_are_announced();
     void the_board_announces_what_the_focused_control_does_not_say();
+    void the_dimensions_drop_a_game_without_a_word_of_it_data();
+    void the_dimensions_drop_a_game_without_a_word_of_it();
     void colour_numbers_and_white_edges_are_an_option();
     void a_ring_shows_where_focus_is();
     void computermind_may_play_for_the_fewest_guesses();
@@ -793,6 +795,53 @@ void MainWindowTest::the_board_announces_what_the_focused_control_does_not_say()
     QCOMPARE(announced,
              QStringList({QStringLiteral("Guess 1: yellow, red, magenta, cyan"),
                           QStringLiteral("The secret code: yellow, red, magenta, cyan")}));
+}
+
+void MainWindowTest::the_dimensions_drop_a_game_without_a_word_of_it_data() {
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("won and copied") << QStringLiteral("won");
+    QTest::newRow("abandoned") << QStringLiteral("abandoned");
+    QTest::newRow("no code fits") << QStringLiteral("dry");
+}
+
+// The dialog's OK empties the board: the status line then says nothing of the game dropped, and
+// the window coming back does not make a screen reader hear again what was said of it.
+void MainWindowTest::the_dimensions_drop_a_game_without_a_word_of_it() {
+    QFETCH(QString, ending);
+    Windows w;
+    w.window.show();
+    w.trigger("mnu_count");
+    if (ending == QLatin1String("dry")) {
+        w.play_to_a_dry_search();
+    } else {
+        w.click("cmd_new");
+        for (int p = 0; p < 4; ++p) {
+            drop_on(w.main(layout::indexed("lbl_result", p)), kBlack);
+        }
+        if (ending == QLatin1String("won")) {
+            w.click("cmd_assign");
+            w.trigger("mnu_copy");
+            QCOMPARE(w.window.status_text(), text(texts::kGameCopied));
+        } else {
+            w.trigger("mnu_stop");
+            QCOMPARE(w.window.status_text(), text(texts::kAbandoned));
+        }
+    }
+    QStringList announced;
+    std::vector<std::unique_ptr<EventSpy>> spies;
+    for (Announcer* announcer : w.window.findChildren<Announcer*>()) {
+        spies.push_back(std::make_unique<EventSpy>(
+            announcer, QEvent::Show, [&announced, announcer] {
+                announced << announcer->accessibleName();
+            }));
+    }
+    w.trigger("mnu_dimensions");
+    QVERIFY(!w.window.isVisible());
+    w.dlg<QPushButton>("cmd_ok")->click();
+    QVERIFY(w.window.isVisible());
+    QCOMPARE(w.window.status_text(), text(texts::kClickNewGame));
+    QCOMPARE(announced, QStringList({text(texts::kClickNewGame)}));
+    QVERIFY(!w.window.status_timer().isActive());
 }
 
 void MainWindowTest::a_double_click_takes_a_peg_back_in_the_row_in_play() {
