@@ -524,7 +524,7 @@ void GameFlow::mark_answers_against_win(int row) {
     for (int n = 1; n <= m_guess_count; ++n) {
         if (misfits >> (n - 1) & 1U) {
             const Score expected = score_guess(m_history[n], secret, length());
-            m_view->mark_conflict(n - 1, describe_misfit_of_win(row + 1, expected));
+            m_view->mark_conflict(n - 1, describe_misfit_of_win(n, row + 1, expected));
         }
     }
 }

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Trevolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Form1 itself: its construction, and what the game flow shows through it as its BoardView.
+#include <algorithm>
+
 #include <QAction>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -100,6 +102,11 @@ ColourPanel* Form1::cell(CellArray array, int index) const {
 }
 
 void Form1::paint_cell(CellArray array, int index, ColourValue colour) {
+    // A guess gone from the board is announced again when one comes in its row, though the
+    // count of guesses may be the same as before: a new game after a dry first search.
+    if (array == CellArray::Guess && colour == kEmptyColour) {
+        m_spoken_guesses = std::min(m_spoken_guesses, index / kRowPitch);
+    }
     cell(array, index)->set_colour(colour);
     describe_cell(array, index);
     mark_cell(array, index);
@@ -163,13 +170,6 @@ void Form1::describe_answer(int row, std::string_view text) {
 
 void Form1::mark_conflict(int row, std::string_view text) {
     m_row_conflicts.at(row) = to_qstring(text);
-    // Every row marked by one search has the same text: it is said once.
-    if (text.empty()) {
-        m_spoken_conflict.clear();
-    } else if (m_row_conflicts.at(row) != m_spoken_conflict) {
-        m_spoken_conflict = m_row_conflicts.at(row);
-        announce(m_spoken_conflict);
-    }
     m_conflict_marks.at(row)->setVisible(!text.empty());
     m_conflict_marks.at(row)->setToolTip(m_row_conflicts.at(row));
     describe_clue_block(row);

@@ -188,7 +188,7 @@ private:
     QStringList m_announcements;
     int m_spoken_guesses = 0;  // the guesses whose colours have been announced
     bool m_spoken_secret = false;
-    QString m_spoken_conflict;
+    std::array<QString, kMaxGuesses> m_said_conflicts;  // each row's mark as last announced
     SecretAsker m_ask_secret = ask_with_secret_dialog;
     FittingWindow* m_fitting = nullptr;
     QAction* m_show_fitting = nullptr;

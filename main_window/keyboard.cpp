@@ -17,6 +17,25 @@
 
 namespace trevolin {
 
+namespace {
+
+// Texts said one after the other, each ended by a full stop unless it ends a sentence itself;
+// the last is left as it is.
+QString as_sentences(const QStringList& texts) {
+    QString said;
+    for (const QString& text : texts) {
+        if (!said.isEmpty()) {
+            const QChar end = said.back();
+            said += end == u'.' || end == u'!' || end == u'?' ? QStringLiteral(" ")
+                                                              : QStringLiteral(". ");
+        }
+        said += text;
+    }
+    return said;
+}
+
+}  // namespace
+
 // The left column from top to bottom, then the guess in play, Finished below it, and the
 // clues beside it. Cells out of play take no focus, so Tab passes them by.
 void Form1::set_tab_order() {
@@ -187,7 +206,7 @@ void Form1::flush_announcements() {
         m_status_panel->announce(m_status_panel->text());
     }
     if (!m_announcements.isEmpty()) {
-        m_board_announcer->say(m_announcements.join(QStringLiteral(". ")));
+        m_board_announcer->say(as_sentences(m_announcements));
         m_announcements.clear();
     }
 }
@@ -208,6 +227,15 @@ void Form1::announce_board_changes() {
         announce(QStringLiteral("The secret code: %1").arg(row_colours(CellArray::Code, 0)));
     }
     m_spoken_secret = found;
+    // A mark is said when it comes or changes, judged once the action is done: one action may
+    // take the marks off and put them back. Rows marked by one search share their text, which
+    // is said once.
+    for (int r = 0; r < kMaxGuesses; ++r) {
+        if (m_row_conflicts.at(r) != m_said_conflicts.at(r)) {
+            announce(m_row_conflicts.at(r));
+            m_said_conflicts.at(r) = m_row_conflicts.at(r);
+        }
+    }
 }
 
 QString Form1::row_colours(CellArray array, int first) const {
@@ -242,7 +270,7 @@ void Form1::read_row(int n) {
         }
         QStringList notes = row_notes(n - 1);
         notes.prepend(words);
-        words = notes.join(QStringLiteral(". "));
+        words = as_sentences(notes);
     }
     announce(words);
     flush_announcements();

@@ -876,8 +876,8 @@ void GameEndTest::expect_marked_against_the_win() {
     EXPECT_EQ(view.status, texts::kWon);
     EXPECT_TRUE(view.conflicts[0].empty());
     EXPECT_EQ(view.conflicts[1],
-              "This answer contradicts the win with guess 3: with that code as the secret it "
-              "would have been 0 black and 2 white.");
+              "The answer to guess 2 contradicts the win with guess 3: with that code as the "
+              "secret it would have been 0 black and 2 white.");
     EXPECT_TRUE(view.conflicts[2].empty());
     EXPECT_EQ(view.count, "");
 }

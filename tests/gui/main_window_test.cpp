@@ -80,6 +80,7 @@ private slots:
     void menu_options_say_whether_they_are_ticked();
     void status_texts_are_announced();
     void the_board_announces_what_the_focused_control_does_not_say();
+    void the_board_announces_each_game_afresh();
     void the_dimensions_drop_a_game_without_a_word_of_it_data();
     void the_dimensions_drop_a_game_without_a_word_of_it();
     void colour_numbers_and_white_edges_are_an_option();
@@ -795,6 +796,83 @@ void MainWindowTest::the_board_announces_what_the_focused_control_does_not_say()
     QCOMPARE(announced,
              QStringList({QStringLiteral("Guess 1: yellow, red, magenta, cyan"),
                           QStringLiteral("The secret code: yellow, red, magenta, cyan")}));
+}
+
+// What a screen reader hears of the board holds from game to game: each game's guesses and
+// secret, a contradicted win naming the answer against it, and marks said again once they were
+// taken off and put back, but not at every action while they stay.
+void MainWindowTest::the_board_announces_each_game_afresh() {
+    Windows w;
+    w.window.show();
+    QWidget* announcer = w.main("board_announcer");
+    QStringList announced;
+    EventSpy shows(announcer, QEvent::Show, [&] { announced << announcer->accessibleName(); });
+    const auto answer = [&w](int n, const char* clues) {
+        for (int p = 0; clues[p] != '\0'; ++p) {
+            if (clues[p] != '.') {
+                drop_on(w.main(layout::indexed("lbl_result", kRowPitch * (n - 1) + p)),
+                        clues[p] == 'B' ? kBlack : kWhite);
+            }
+        }
+        w.click("cmd_assign");
+    };
+    const auto compose = [&w](int n, const char* digits) {
+        w.choose("Player");
+        w.click("cmd_ok");
+        for (int p = 0; digits[p] != '\0'; ++p) {
+            drop_on(w.main(layout::indexed("lbl_guess", kRowPitch * (n - 1) + p)),
+                    colour_of(w.setup, digits[p] - '0'));
+        }
+        w.click("cmd_finished");
+    };
+    const QString first = QStringLiteral("Guess 1: yellow, red, magenta, cyan");
+
+    // An answer no code can get: the first search finds nothing, and the next game's first
+    // guess comes with as many guesses on the board as before.
+    w.click("cmd_new");
+    answer(1, "BBBW");
+    w.choose("Computer");
+    w.click("cmd_ok");
+    QCOMPARE(w.window.status_text(), text(texts::kNoCombinations));
+    for (int game = 0; game < 2; ++game) {
+        announced.clear();
+        w.click("cmd_new");
+        QCOMPARE(announced, QStringList{first});
+        // 5 6 1 2 would have answered guesses 1 and 2 with two whites: the win contradicts
+        // both.
+        answer(1, "W...");
+        compose(2, "1243");
+        answer(2, "BB..");
+        compose(3, "5612");
+        announced.clear();
+        answer(3, "BBBB");
+        QCOMPARE(announced,
+                 QStringList{QStringLiteral(
+                     "The secret code: blue, green, yellow, red. The answer to guess 1 "
+                     "contradicts the win with guess 3: with that code as the secret it would "
+                     "have been 0 black and 2 white. The answer to guess 2 contradicts the win "
+                     "with guess 3: with that code as the secret it would have been 0 black and "
+                     "2 white.")});
+    }
+
+    // The real secret marks two answers, each with its own text: said once, not again with
+    // the next action.
+    w.click("cmd_new");
+    answer(1, "B...");
+    compose(2, "1243");
+    answer(2, "B...");
+    w.secret = Code{5, 6, 1, 2};
+    w.answer_ok = false;
+    announced.clear();
+    w.trigger("mnu_secret");
+    QCOMPARE(announced.size(), 1);
+    QVERIFY2(announced[0].startsWith(QStringLiteral("Guess 1 got 1 black 0 white")),
+             qPrintable(announced[0]));
+    QVERIFY2(announced[0].contains(QStringLiteral("Guess 2 got 1 black 0 white")),
+             qPrintable(announced[0]));
+    announced.clear();
+    w.choose("Computer");
+    QCOMPARE(announced, QStringList{QStringLiteral("Computer")});
 }
 
 void MainWindowTest::the_dimensions_drop_a_game_without_a_word_of_it_data() {
