@@ -571,7 +571,11 @@ void GameFlow::clear_analysis() {
 }
 
 // The search that found nothing ran on the answers last recorded, which m_misfits describes.
+// A known secret says which answers are wrong; they are marked by mark_wrong_answers instead.
 void GameFlow::mark_conflicts() {
+    if (m_revealed[0] != 0) {
+        return;
+    }
     const Conflict conflict = smallest_conflict(m_misfits, m_guess_count);
     const std::string why = describe_conflict(conflict);
     for (int n = 1; n <= m_guess_count; ++n) {

@@ -1047,6 +1047,23 @@ INSTANTIATE_TEST_SUITE_P(
         SecretCase{"won", {":....", "5566:BBB.", "1536:W..."}, "5566", {1, 2}, {0, 40}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Once the real secret is known, the answers it marks are the ones to check: a search that then
+// finds nothing marks no answer the secret agrees with.
+TEST_F(AfterGameTest, AKnownSecretKeepsItsMarksThroughADrySearch) {
+    play({":B..."});
+    flow.reveal_secret(code_of("1555"));  // 1234 gets one black from it
+    ASSERT_TRUE(marked_rows().empty());
+    flow.confirm_composer("Player");
+    compose("1234");
+    flow.finish_player_guess();
+    answer("....");  // 1555 would have given it one black
+    ASSERT_EQ(marked_rows(), std::vector<int>{1});
+    flow.confirm_composer("Computer");
+    ASSERT_EQ(view.status, texts::kNoCombinations);
+    EXPECT_EQ(marked_rows(), std::vector<int>{1});
+    EXPECT_TRUE(view.conflicts[1].starts_with("Guess 2 got")) << view.conflicts[1];
+}
+
 TEST_F(AfterGameTest, CancelLeavesTheAnswersAsTheyAreAndTheMarksInPlace) {
     play({":BB..", "5566:BW.."});
     view.answer_ok = false;

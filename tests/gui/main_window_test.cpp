@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolTip>
 
 #include <QDialogButtonBox>
 #include <QScrollBar>
@@ -81,6 +82,7 @@ private slots:
     void status_texts_are_announced();
     void the_board_announces_what_the_focused_control_does_not_say();
     void the_board_announces_each_game_afresh();
+    void long_tooltips_wrap();
     void the_dimensions_drop_a_game_without_a_word_of_it_data();
     void the_dimensions_drop_a_game_without_a_word_of_it();
     void colour_numbers_and_white_edges_are_an_option();
@@ -875,6 +877,51 @@ void MainWindowTest::the_board_announces_each_game_afresh() {
     QCOMPARE(announced, QStringList{QStringLiteral("Computer")});
 }
 
+// Why to check an answer is a sentence or two: its tooltip wraps them into lines of a readable
+// width rather than one line across the screen. (Qt wraps a plain one only once it is wider
+// than the screen.)
+void MainWindowTest::long_tooltips_wrap() {
+    Windows w;
+    w.window.show();
+    w.click("cmd_new");
+    drop_on(w.main("lbl_result_0"), kWhite);
+    w.click("cmd_assign");
+    w.choose("Player");
+    w.click("cmd_ok");
+    for (int p = 0; p < 4; ++p) {
+        drop_on(w.main(layout::indexed("lbl_guess", kRowPitch + p)), colour_of(w.setup, 5 + p % 2));
+    }
+    w.click("cmd_finished");
+    for (int p = 0; p < 4; ++p) {
+        drop_on(w.main(layout::indexed("lbl_result", kRowPitch + p)), kBlack);
+    }
+    w.click("cmd_assign");  // 5 6 5 6 wins, though it would have given 1 2 3 4 nothing
+    for (const char* name : {"lbl_result_0", "frm_conflict_0"}) {
+        QWidget* target = w.main(name);
+        const QString tip = target->toolTip();
+        QVERIFY2(tip.contains(QStringLiteral("contradicts the win")), name);
+        const QPoint at = target->rect().center();
+        QHelpEvent help(QEvent::ToolTip, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &help);
+        const QWidget* shown = nullptr;
+        for (const QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String("qtooltip_label") && top->isVisible()) {
+                shown = top;
+            }
+        }
+        QVERIFY2(shown != nullptr, name);
+        const QFontMetrics metrics(shown->font());
+        QVERIFY2(metrics.horizontalAdvance(tip) < shown->screen()->geometry().width(), name);
+        QVERIFY2(shown->width() < metrics.horizontalAdvance(tip) * 2 / 3,
+                 qPrintable(QStringLiteral("%1: %2 px for %3 px of text")
+                                .arg(name)
+                                .arg(shown->width())
+                                .arg(metrics.horizontalAdvance(tip))));
+        QVERIFY2(shown->height() >= 2 * metrics.height(), name);
+        QToolTip::hideText();
+    }
+}
+
 void MainWindowTest::the_dimensions_drop_a_game_without_a_word_of_it_data() {
     QTest::addColumn<QString>("ending");
     QTest::newRow("won and copied") << QStringLiteral("won");
@@ -909,9 +956,8 @@ void MainWindowTest::the_dimensions_drop_a_game_without_a_word_of_it() {
     std::vector<std::unique_ptr<EventSpy>> spies;
     for (Announcer* announcer : w.window.findChildren<Announcer*>()) {
         spies.push_back(std::make_unique<EventSpy>(
-            announcer, QEvent::Show, [&announced, announcer] {
-                announced << announcer->accessibleName();
-            }));
+            announcer, QEvent::Show,
+            [&announced, announcer] { announced << announcer->accessibleName(); }));
     }
     w.trigger("mnu_dimensions");
     QVERIFY(!w.window.isVisible());

@@ -187,6 +187,9 @@ public:
         if (const QString wrong = ended_game_wrong(); !wrong.isEmpty()) {
             return wrong;
         }
+        if (const QString wrong = secret_marks_wrong(); !wrong.isEmpty()) {
+            return wrong;
+        }
         if (const QString wrong = passing_time_wrong(); !wrong.isEmpty()) {
             return wrong;
         }
@@ -278,6 +281,28 @@ private:
                     ->toolTip()
                     .contains(QStringLiteral("fit"))) {
                 return QStringLiteral("row %1 counts codes after the game").arg(r);
+            }
+        }
+        return {};
+    }
+
+    // While the real secret is known in a game that runs, the marked answers are exactly the
+    // ones it would have given differently, whatever a search that found nothing suspects.
+    QString secret_marks_wrong() const {
+        const Windows& w = *m_windows;
+        if (w.flow.state() == GameState::Idle || w.flow.revealed_secret()[0] == 0) {
+            return {};
+        }
+        AnswerSet differing = 0;
+        for (const AnswerDifference& wrong : w.flow.secret_differences(w.flow.revealed_secret())) {
+            differing |= AnswerSet{1} << (wrong.guess - 1);
+        }
+        for (int r = 0; r < kMaxGuesses; ++r) {
+            const bool marked = w.main(layout::indexed("frm_conflict", r))->isVisibleTo(&w.window);
+            if (marked != ((differing >> r & 1U) != 0)) {
+                return QStringLiteral("row %1 is %2 while the secret is known")
+                    .arg(r)
+                    .arg(marked ? "marked" : "not marked");
             }
         }
         return {};
