@@ -323,11 +323,13 @@ TEST_F(DrySearchTest, NewDimensionsEndTheGameADrySearchLeftOpen) {
 // line asks for a new game and no delayed text of that game is left to come.
 TEST_F(DrySearchTest, NewDimensionsSayNothingOfTheGameTheyDrop) {
     const std::vector<std::pair<const char*, std::function<void()>>> endings{
-        {"won", [this] {
+        {"won",
+         [this] {
              flow.new_game();
              answer("BBBB");
          }},
-        {"abandoned", [this] {
+        {"abandoned",
+         [this] {
              flow.new_game();
              flow.stop_game();
          }},
