@@ -391,11 +391,13 @@ void Form1::set_guess_key_actions() {
             "Keys 1 to %1 put a colour, Space, Up and Down step through the colours, "
             "Delete empties the cell")
             .arg(m_setup.settings.colour_count);
+    // Said at the first cell of a row only: a screen reader reads a description at every move
+    // between cells, and the keys are the same all along the row.
     for (int i = 0; i < kBoardCells; ++i) {
         m_guess[i]->set_key_actions(actions);
-        const bool in_board = i / kRowPitch < m_setup.settings.guess_limit &&
-                              i % kRowPitch < m_setup.settings.code_length;
-        set_accessible_description(m_guess[i], in_board ? keys : QString());
+        const bool first_in_board =
+            i / kRowPitch < m_setup.settings.guess_limit && i % kRowPitch == 0;
+        set_accessible_description(m_guess[i], first_in_board ? keys : QString());
     }
 }
 

@@ -4,13 +4,14 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QMessageBox>
 
 #include "accessibility.h"
 #include "form1.h"
 #include "layout_helpers.h"
+#include "texts.h"
 
 namespace trevolin {
 
@@ -53,6 +54,7 @@ Form1::Form1(const GameSetup& setup, GameFlow& flow, DimensionsDialog& dimension
     set_tab_order();
     add_row_reading_keys();
     add_new_game_key();
+    announce_option_changes();
     m_flow.set_view(this);
     m_dimensions.set_accept_handler([this] { dimensions_accepted(); });
     m_dimensions.set_close_handler([this] {
@@ -139,7 +141,8 @@ void Form1::show_status(std::string_view text) {
     const bool busy = QGuiApplication::overrideCursor() != nullptr;
     const QString shown = to_qstring(text);
     m_status_unsaid = m_status_unsaid || (busy && shown != m_status_panel->text());
-    m_status_panel->set_status(shown, !busy);
+    const bool said_before = shown == std::exchange(m_hushed, QString());
+    m_status_panel->set_status(shown, !busy && !said_before);
     if (busy) {
         m_status_panel->repaint();
     }
@@ -154,8 +157,17 @@ void Form1::cancel_status_later() {
     m_status_timer.stop();
 }
 
+// A delayed text guides the user on the board: a screen reader hears it only while the user is
+// in this window, and not once the user has done what it asks. After a choice in the list, "Select
+// in the combobox what you want" would come between the choice and its "Make your choice and
+// click OK", and every later choice would bring that back.
 void Form1::show_pending_status() {
-    m_status_panel->set_status(m_pending_status);
+    const QWidget* active = QApplication::activeWindow();
+    const bool elsewhere = active != nullptr && active != this;
+    const bool done = m_pending_status == to_qstring(texts::kUseCombo) &&
+                      m_status_panel->text() == to_qstring(texts::kChooseAndOk);
+    m_hushed = done ? m_status_panel->text() : QString();
+    m_status_panel->set_status(m_pending_status, !elsewhere && !done);
     m_status_timer.stop();
 }
 

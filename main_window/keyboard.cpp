@@ -53,13 +53,23 @@ bool Form1::handle_cell_key(CellArray array, int index, const QKeyEvent* key) {
         return false;
     }
     // A screen reader does not say a focused cell's new name, so the cell's new state is
-    // announced.
+    // announced; so is a peg put by its key where the cell held it already, which would
+    // otherwise pass without a word.
     const ColourValue before = cell(array, index)->colour();
+    const bool put = puts_peg(array, key) && m_flow.accepts_drop(array, index);
     const bool handled = take_cell_key(array, index, key);
-    if (cell(array, index)->colour() != before) {
+    if (put || cell(array, index)->colour() != before) {
         announce(cell_name(array, index));
     }
     return handled;
+}
+
+bool Form1::puts_peg(CellArray array, const QKeyEvent* key) const {
+    if (array == CellArray::Result) {
+        return key->key() == Qt::Key_W || key->key() == Qt::Key_B;
+    }
+    const int k = key->key() - Qt::Key_0;
+    return array == CellArray::Guess && k >= 1 && k <= m_setup.settings.colour_count;
 }
 
 bool Form1::take_cell_key(CellArray array, int index, const QKeyEvent* key) {
@@ -227,6 +237,15 @@ void Form1::announce_board_changes() {
         announce(QStringLiteral("The secret code: %1").arg(row_colours(CellArray::Code, 0)));
     }
     m_spoken_secret = found;
+    // The check of the guess being composed is said as it changes, while pegs are put: the full
+    // check is Finished's description, which a screen reader reads when focus comes there.
+    const QString check = m_cmd_finished->accessibleDescription();
+    if (check != m_said_check) {
+        if (focusWidget() != m_cmd_finished) {
+            announce(check);
+        }
+        m_said_check = check;
+    }
     // A mark is said when it comes or changes, judged once the action is done: one action may
     // take the marks off and put them back. Rows marked by one search share their text, which
     // is said once.
@@ -282,6 +301,21 @@ void Form1::add_row_reading_keys() {
         auto* key = new QShortcut(QKeySequence(Qt::CTRL | (Qt::Key_0 + n)), this);
         key->setObjectName(layout::indexed("key_read_guess", n));
         connect(key, &QShortcut::activated, this, [this, n] { read_row(n); });
+    }
+}
+
+// The Game menu's options closed with their access key leave a screen reader nothing to say of
+// their new state: it is announced, in the words an option of the open menu reads with.
+void Form1::announce_option_changes() {
+    for (QAction* option : findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
+        if (!option->isCheckable()) {
+            continue;
+        }
+        connect(option, &QAction::toggled, this, [this, option](bool on) {
+            announce(option->iconText() +
+                     (on ? QStringLiteral(" checked") : QStringLiteral(" not checked")));
+            flush_announcements();
+        });
     }
 }
 

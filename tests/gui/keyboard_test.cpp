@@ -74,6 +74,7 @@ private slots:
     void ctrl_and_a_digit_reads_that_row_from_any_control();
     void the_highest_key_of_each_range_data();
     void the_highest_key_of_each_range();
+    void composing_is_heard_peg_by_peg();
     void after_a_game_ends_data();
     void after_a_game_ends();
 };
@@ -397,6 +398,44 @@ void KeyboardTest::the_highest_key_of_each_range() {
     QCOMPARE(second->colour(), kEmptyColour);
     QTest::keyClick(second, Qt::Key_1);
     QCOMPARE(second->colour(), colour_of(w.setup, 1));
+}
+
+// Composing by keys, a screen reader hears each peg put, even a colour the cell held already, and
+// the check of the row whenever it changes; the keys are described at the row's first cell only,
+// not at every move along it.
+void KeyboardTest::composing_is_heard_peg_by_peg() {
+    Windows w;
+    show_active(w.window);
+    press(Qt::Key_Return);  // New Game: 1 2 3 4
+    press(Qt::Key_Return);  // ASSIGNED with no pegs: only colours 5 and 6 can fit
+    press(Qt::Key_Down);
+    QCOMPARE(w.composer_text(), std::string("Player"));
+    press(Qt::Key_Tab);
+    QWidget* announcer = w.main("board_announcer");
+    QStringList announced;
+    EventSpy shows(announcer, QEvent::Show, [&] { announced << announcer->accessibleName(); });
+    press(Qt::Key_Return);
+    QCOMPARE(focused(), QStringLiteral("lbl_guess_6"));
+    QCOMPARE(announced, QStringList{QStringLiteral("It can still fit the answers")});
+    for (int p = 0; p < 4; ++p) {
+        const QString keys =
+            w.main(layout::indexed("lbl_guess", kRowPitch + p))->accessibleDescription();
+        QCOMPARE(keys.startsWith(QStringLiteral("Keys 1 to 6 put a colour")), p == 0);
+        QCOMPARE(keys.isEmpty(), p != 0);
+    }
+
+    const QString first = QStringLiteral("guess 2, position 1: blue");
+    announced.clear();
+    type("5");
+    QCOMPARE(announced, QStringList{first});
+    press(Qt::Key_Left);
+    type("5");
+    QCOMPARE(announced, QStringList({first, first}));
+    QCOMPARE(focused(), QStringLiteral("lbl_guess_7"));
+    announced.clear();
+    type("1");
+    QCOMPARE(announced, QStringList{QStringLiteral(
+                            "guess 2, position 2: yellow. It can no longer fit the answers")});
 }
 
 enum Ending { Won, Lost, NoCodeFits };

@@ -82,6 +82,7 @@ private slots:
     void status_texts_are_announced();
     void the_board_announces_what_the_focused_control_does_not_say();
     void the_board_announces_each_game_afresh();
+    void a_delayed_hint_is_not_heard_once_done_or_elsewhere();
     void long_tooltips_wrap();
     void the_dimensions_drop_a_game_without_a_word_of_it_data();
     void the_dimensions_drop_a_game_without_a_word_of_it();
@@ -717,7 +718,8 @@ void MainWindowTest::menu_options_say_whether_they_are_ticked_data() {
 
 // A screen reader adds "checked" to a ticked menu item's name by itself, but is never told that
 // an unticked one could be ticked: the name says so. The item keeps its place among the menu's
-// items, or the reader takes it for a dead object and says nothing.
+// items, or the reader takes it for a dead object and says nothing. Switching it says the new
+// state.
 void MainWindowTest::menu_options_say_whether_they_are_ticked() {
     QFETCH(QString, option);
     QFETCH(QString, caption);
@@ -736,11 +738,18 @@ void MainWindowTest::menu_options_say_whether_they_are_ticked() {
 
     QCOMPARE(item->text(QAccessible::Name), caption + QStringLiteral(" not checked"));
     QVERIFY(!item->state().checked);
+    // The menu closes as an option is chosen by its access key: the new state is announced.
+    QWidget* announcer = w.main("board_announcer");
+    QStringList announced;
+    EventSpy shows(announcer, QEvent::Show, [&] { announced << announcer->accessibleName(); });
     action->trigger();
     QCOMPARE(item->text(QAccessible::Name), caption);
     QVERIFY(item->state().checked);
+    QCOMPARE(announced, QStringList{caption + QStringLiteral(" checked")});
     action->trigger();
     QCOMPARE(item->text(QAccessible::Name), caption + QStringLiteral(" not checked"));
+    QCOMPARE(announced, QStringList({caption + QStringLiteral(" checked"),
+                                     caption + QStringLiteral(" not checked")}));
 }
 
 // Each new status text is announced once: a notification appears under that name, which the
@@ -778,15 +787,18 @@ void MainWindowTest::the_board_announces_what_the_focused_control_does_not_say()
     QStringList announced;
     EventSpy shows(announcer, QEvent::Show, [&] { announced << announcer->accessibleName(); });
     w.play_to_a_dry_search();
-    QCOMPARE(announced.size(), 5);
+    QCOMPARE(announced.size(), 7);
+    // The guess composed by dropping pegs is checked as it starts and once it is full.
     QCOMPARE(
-        announced.mid(0, 4),
+        announced.mid(0, 6),
         QStringList(
             {QStringLiteral("Guess 1: yellow, red, magenta, cyan"), QStringLiteral("Player"),
+             QStringLiteral("It can still fit the answers"),
+             QStringLiteral("It cannot be the code; it leaves at most 20 codes, 20.0 on average"),
              QStringLiteral("Guess 2: yellow, red, magenta, cyan"), QStringLiteral("Computer")}));
-    QVERIFY2(announced[4].startsWith(QStringLiteral("These answers cannot all be right")),
-             qPrintable(announced[4]));
-    QCOMPARE(announced[4], w.main("lbl_result_0")->toolTip().section('\n', -1));
+    QVERIFY2(announced[6].startsWith(QStringLiteral("These answers cannot all be right")),
+             qPrintable(announced[6]));
+    QCOMPARE(announced[6], w.main("lbl_result_0")->toolTip().section('\n', -1));
 
     announced.clear();
     w.trigger("mnu_stop");
@@ -920,6 +932,42 @@ void MainWindowTest::long_tooltips_wrap() {
         QVERIFY2(shown->height() >= 2 * metrics.height(), name);
         QToolTip::hideText();
     }
+}
+
+// The delayed hint to use the list still shows, but a screen reader does not hear it once a
+// choice is made, nor the choice's own text again at the next choice, nor any delayed text while
+// the user is in the window of the codes that fit.
+void MainWindowTest::a_delayed_hint_is_not_heard_once_done_or_elsewhere() {
+    Windows w;
+    w.window.show();
+    auto* announcer = w.main("StatusBar1_panel1")->findChild<QWidget*>("announcer");
+    QStringList announced;
+    EventSpy shows(announcer, QEvent::Show, [&] { announced << announcer->accessibleName(); });
+    w.click("cmd_new");
+    announced.clear();
+    fire(w.window.status_timer());
+    QCOMPARE(announced, QStringList{text(texts::kCopyGuess)});
+    w.click("cmd_assign");
+    w.choose("Player");
+    fire(w.window.status_timer());
+    QCOMPARE(w.window.status_text(), text(texts::kUseCombo));
+    w.choose("Computer");
+    w.choose("Player");
+    QCOMPARE(w.window.status_text(), text(texts::kChooseAndOk));
+    QCOMPARE(announced, QStringList({text(texts::kCopyGuess), text(texts::kWhoComposes),
+                                     text(texts::kChooseAndOk)}));
+
+    w.trigger("mnu_stop");
+    w.click("cmd_new");
+    w.click("cmd_assign");
+    w.trigger("mnu_fitting");
+    FittingWindow* fitting = w.window.fitting_window();
+    fitting->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fitting));
+    announced.clear();
+    fire(w.window.status_timer());
+    QCOMPARE(w.window.status_text(), text(texts::kUseCombo));
+    QCOMPARE(announced, QStringList());
 }
 
 void MainWindowTest::the_dimensions_drop_a_game_without_a_word_of_it_data() {

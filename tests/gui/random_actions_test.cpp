@@ -557,10 +557,7 @@ private:
             });
         }
         for (const char* toggle : {"mnu_count", "mnu_numbers", "mnu_fewest", "mnu_fitting"}) {
-            choices.emplace_back(1, [this, toggle] {
-                m_last = toggle;
-                m_windows->action(toggle)->trigger();
-            });
+            choices.emplace_back(1, [this, toggle] { switch_option(toggle); });
         }
         choices.emplace_back(10, [this] { press_a_key(); });
         choices.emplace_back(2, [this] { read_a_row(); });
@@ -673,6 +670,19 @@ private:
             !list_open) {
             m_read_row = n;
             m_last += QStringLiteral(" (heard)");
+        }
+    }
+
+    // An option of the Game menu switched says its new state.
+    void switch_option(const char* name) {
+        m_last = name;
+        QAction* option = m_windows->action(name);
+        option->trigger();
+        const QString said = m_windows->main("board_announcer")->accessibleName();
+        const QString state =
+            option->isChecked() ? QStringLiteral(" checked") : QStringLiteral(" not checked");
+        if (said != option->iconText() + state) {
+            QFAIL(qPrintable(QStringLiteral("%1 switched says \"%2\"").arg(name, said)));
         }
     }
 
