@@ -13,6 +13,8 @@ namespace trevolin {
 namespace {
 
 class ToolTipWrapper : public QObject {
+    Q_OBJECT
+
 public:
     explicit ToolTipWrapper(QObject* parent) : QObject(parent) {}
 
@@ -38,3 +40,5 @@ void wrap_tooltip(QWidget* widget) {
 }
 
 }  // namespace trevolin
+
+#include "tooltips.moc"
