@@ -30,6 +30,17 @@ void Announcer::say(const QString& text) {
     show();
 }
 
+AnnouncerWindow::AnnouncerWindow(QWidget* dialog) : QWidget(dialog) {
+    setObjectName(QStringLiteral("announcer_window"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+}
+
+Announcer* make_dialog_announcer(QWidget* dialog) {
+    return new Announcer(new AnnouncerWindow(dialog));
+}
+
 StatusPanel::StatusPanel(QWidget* parent)
     : QLabel(parent), m_designed(font()), m_announcer(new Announcer(this)) {
     setAlignment(Qt::AlignCenter);
