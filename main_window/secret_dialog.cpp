@@ -254,7 +254,8 @@ void SecretDialog::code_changed() {
     if (said != m_result->text()) {
         m_result->setText(said);
         if (whole) {
-            m_unsaid << said;
+            // One answer a line on screen, one sentence each aloud.
+            m_unsaid << QString(said).replace(QLatin1Char('\n'), QStringLiteral(". "));
         }
     }
 }

@@ -30,6 +30,15 @@ void Announcer::say(const QString& text) {
     show();
 }
 
+// Hidden with its window, it stays hidden when the window comes back: a screen reader would say
+// its last words again as it reappears, long after they were news.
+void Announcer::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!isHidden()) {
+        hide();
+    }
+}
+
 AnnouncerWindow::AnnouncerWindow(QWidget* dialog) : QWidget(dialog) {
     setObjectName(QStringLiteral("announcer_window"));
     setAttribute(Qt::WA_TransparentForMouseEvents);

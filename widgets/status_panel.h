@@ -15,6 +15,9 @@ class Announcer : public QWidget {
 public:
     explicit Announcer(QWidget* parent);
     void say(const QString& text);
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 };
 
 // A screen reader reads a notification that appears inside a dialog together with the dialog's
