@@ -264,8 +264,6 @@ void Form2::fit_status_bar(const QFont& font) {
 
 void Form2::open_dialog() {
     ensure_built();
-    // A refusal answered what was done on the last visit; it is not news on this one.
-    withdraw_refusal();
     remember_in_force();
     // Each visit starts from the top of the dialog, not at the OK that ended the last one.
     m_tab_bar->setFocus(Qt::OtherFocusReason);
@@ -483,6 +481,7 @@ void Form2::accept() {
         return;
     }
     m_in_force.reset();
+    // A refusal answered what was done on this visit; it is no news on the next.
     withdraw_refusal();
     if (m_on_accept) {
         m_on_accept();
