@@ -224,7 +224,7 @@ void DimensionsDialogTest::redefining_red_recolours_its_slot_and_after_ok_the_pe
     QTest::mouseClick(slot(w, 10), Qt::RightButton);  // cancelled
     QCOMPARE(slot(w, 10)->colour(), kRed);
     QTest::mouseClick(slot(w, 10), Qt::RightButton);
-    QCOMPARE(w.chooser_initials, (std::vector<QColor>{Qt::black, Qt::black}));
+    QCOMPARE(w.chooser_initials, (std::vector<QColor>{Qt::red, Qt::red}));
     QCOMPARE(slot(w, 10)->colour(), value);
     // The redefined colour waits in the dialog; the palette in force and the board keep the old
     // one until OK.
@@ -242,7 +242,8 @@ void DimensionsDialogTest::redefining_red_recolours_its_slot_and_after_ok_the_pe
 
     open_dialog(w);
     QTest::mouseClick(slot(w, 12), Qt::RightButton);
-    QCOMPARE(w.chooser_initials.back(), chosen);  // the colour chosen last
+    QCOMPARE(w.chooser_initials.back(), QColor(128, 0, 128));  // purple, the colour redefined
+    QCOMPARE(w.chooser_questions.back().last_chosen, chosen);
 }
 
 // The slots outlined as clashing, in order.
@@ -359,7 +360,7 @@ void DimensionsDialogTest::the_real_chooser_and_message_box() {
     QString seen;
     answer_modal<QColorDialog>([&](QColorDialog* chooser) {
         QVERIFY(chooser->testOption(QColorDialog::DontUseNativeDialog));
-        QCOMPARE(chooser->currentColor(), QColor(Qt::black));
+        QCOMPARE(chooser->currentColor(), QColor(128, 0, 128));  // purple, the colour redefined
         answer_modal<QMessageBox>([&](QMessageBox* box) {
             seen = box->windowTitle() + ": " + box->text();
             QCOMPARE(box->icon(), QMessageBox::Information);
