@@ -52,7 +52,11 @@ std::string describe_difference(AnswerDifference difference) {
            describe_pegs(difference.with_code);
 }
 
-std::string describe_differences(const std::vector<AnswerDifference>& differences) {
+std::string describe_differences(const std::vector<AnswerDifference>& differences,
+                                 bool game_ended) {
+    if (differences.empty() && !game_ended) {
+        return "Every answer so far agrees with this code: it is one of the codes that still fit";
+    }
     if (differences.empty()) {
         return std::string(texts::kSecretAgrees) +
                ": it was not reached within the guesses, or a guess was copied wrong into the "

@@ -27,8 +27,9 @@ std::vector<AnswerDifference> wrong_answers(const SearchInput& input, Code secre
 std::string describe_pegs(Score score);
 // "Guess 3 got 2 black 1 white; with this code it should have had 2 black 2 white"
 std::string describe_difference(AnswerDifference difference);
-// One line per difference, or what it means that there is none.
-std::string describe_differences(const std::vector<AnswerDifference>& differences);
+// One line per difference, or what it means that there is none: once the game has ended the
+// code was not reached; while it runs the code is simply among those that still fit.
+std::string describe_differences(const std::vector<AnswerDifference>& differences, bool game_ended);
 
 constexpr std::size_t kListedCodes = 100;
 

@@ -617,7 +617,9 @@ std::vector<AnswerDifference> GameFlow::secret_differences(Code secret) const {
 }
 
 std::string GameFlow::describe_secret(Code secret) const {
-    return describe_differences(secret_differences(secret));
+    const GameEnd end = game_end();
+    return describe_differences(secret_differences(secret),
+                                end == GameEnd::Won || end == GameEnd::Lost);
 }
 
 void GameFlow::reveal_secret(Code secret) {

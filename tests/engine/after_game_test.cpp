@@ -93,11 +93,23 @@ TEST(AnswerDifferenceTest, ADifferenceReadsAsWhatTheGuessGotAndShouldHaveHad) {
               "Guess 3 got 2 black 1 white; with this code it should have had 2 black 2 white");
     EXPECT_EQ(describe_difference({1, 0, 40}),
               "Guess 1 got 0 black 0 white; with this code it should have had 4 black 0 white");
-    EXPECT_EQ(describe_differences({{1, 0, 4}, {2, 11, 10}}),
-              "Guess 1 got 0 black 0 white; with this code it should have had 0 black 4 white\n"
-              "Guess 2 got 1 black 1 white; with this code it should have had 1 black 0 white");
-    EXPECT_NE(describe_differences({}).find("Every answer agrees with this code"),
-              std::string::npos);
+    for (const bool ended : {false, true}) {
+        EXPECT_EQ(describe_differences({{1, 0, 4}, {2, 11, 10}}, ended),
+                  "Guess 1 got 0 black 0 white; with this code it should have had 0 black 4 "
+                  "white\n"
+                  "Guess 2 got 1 black 1 white; with this code it should have had 1 black 0 "
+                  "white");
+    }
+}
+
+// A code that every answer agrees with was not reached once the game is over; while it runs,
+// it is one of the codes still to be tried, and nothing was missed.
+TEST(AnswerDifferenceTest, NoDifferenceReadsTrueForAnEndedAndARunningGame) {
+    EXPECT_EQ(describe_differences({}, true),
+              "Every answer agrees with this code: it was not reached within the guesses, or a "
+              "guess was copied wrong into the real game");
+    EXPECT_EQ(describe_differences({}, false),
+              "Every answer so far agrees with this code: it is one of the codes that still fit");
 }
 
 // Every code of the space against every answer, in the search's order.

@@ -1078,9 +1078,18 @@ TEST_F(AfterGameTest, AnAgreeingSecretSaysSo) {
     play({":BW..", "5566:BW.."});
     flow.reveal_secret(code_of("1356"));
     EXPECT_EQ(view.status, texts::kSecretAgrees);
-    EXPECT_TRUE(flow.describe_secret(code_of("1356")).starts_with(texts::kSecretAgrees));
+    // Guesses are left: the code is still to be reached, not missed.
+    EXPECT_EQ(flow.describe_secret(code_of("1356")),
+              describe_differences({}, /*game_ended=*/false));
     EXPECT_EQ(flow.describe_secret(code_of("1366")),
               "Guess 2 got 1 black 1 white; with this code it should have had 2 black 0 white");
+}
+
+TEST_F(AfterGameTest, AnAgreeingSecretAfterALossWasNotReached) {
+    configure(6, 3, 4);
+    play({":B...", "5566:B...", "1536:B..."});
+    ASSERT_EQ(flow.game_end(), GameEnd::Lost);
+    EXPECT_EQ(flow.describe_secret(code_of("2226")), describe_differences({}, true));
 }
 
 TEST_F(AfterGameTest, ACorrectionFromTheSecretLetsADrySearchGoOn) {
