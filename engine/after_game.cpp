@@ -136,8 +136,11 @@ std::string describe_check_briefly(const GuessCheck& check) {
     if (!check.complete) {
         return check.fits ? "Can still fit" : "Cannot fit";
     }
-    return std::string(check.fits ? "Fits" : "Cannot fit") + ": at most " +
-           std::to_string(check.worst) + ", " + one_decimal(check.average) + " on average";
+    const std::string worst = ": at most " + std::to_string(check.worst);
+    // The average is what a fitting guess is chosen by; a guess that cannot win is told by its
+    // worst case alone, which keeps the panel short on the largest boards.
+    return check.fits ? "Fits" + worst + ", " + one_decimal(check.average) + " on average"
+                      : "Cannot fit" + worst;
 }
 
 std::string record_game(const GameRecord& record) {

@@ -59,7 +59,7 @@ struct GuessCheck {
 GuessCheck check_guess(const SearchInput& input, Code guess);
 
 // "It fits the answers; it leaves at most 12 codes, 5.3 on average", and shorter, for a panel
-// of the status bar: "Fits: at most 12, 5.3 on average".
+// of the status bar: "Fits: at most 12, 5.3 on average", "Cannot fit: at most 12".
 std::string describe_check(const GuessCheck& check);
 std::string describe_check_briefly(const GuessCheck& check);
 

@@ -248,7 +248,7 @@ TEST(GuessCheckTest, TheBriefFormSaysTheSameInFewerWords) {
     GuessCheck check{true, true, 40, 12, 5.25};
     EXPECT_EQ(describe_check_briefly(check), "Fits: at most 12, 5.2 on average");
     check.fits = false;
-    EXPECT_EQ(describe_check_briefly(check), "Cannot fit: at most 12, 5.2 on average");
+    EXPECT_EQ(describe_check_briefly(check), "Cannot fit: at most 12");
     check.complete = false;
     EXPECT_EQ(describe_check_briefly(check), "Cannot fit");
     check.fits = true;
