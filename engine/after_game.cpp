@@ -70,11 +70,15 @@ std::string describe_differences(const std::vector<AnswerDifference>& difference
     return lines;
 }
 
-FittingList fitting_codes(const SearchInput& input, std::size_t limit) {
+FittingList fitting_codes(const SearchInput& input, std::optional<Code> next, std::size_t limit) {
     FittingList list;
+    list.next = next;
     FittingWalk(input).walk_from(first_code(input.length), [&](Code code) {
         if (list.first.size() < limit) {
             list.first.push_back(code);
+        }
+        if (next && code == *next) {
+            list.next_place = list.total;
         }
         ++list.total;
         return true;
@@ -84,6 +88,23 @@ FittingList fitting_codes(const SearchInput& input, std::size_t limit) {
 
 std::string describe_more(const FittingList& list) {
     return list.more() == 0 ? std::string() : "... and " + std::to_string(list.more()) + " more";
+}
+
+std::string describe_next(const FittingList& list) {
+    if (!list.next) {
+        return {};
+    }
+    if (!list.next_place) {
+        return "ComputerMind's next guess cannot be the code: it asks to learn the most";
+    }
+    return "ComputerMind would propose the code marked next";
+}
+
+std::string next_mark(const FittingList& list) {
+    if (!list.next_beyond()) {
+        return "next";
+    }
+    return "next, code " + std::to_string(*list.next_place + 1);
 }
 
 GuessCheck check_guess(const SearchInput& input, Code guess) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -141,7 +142,7 @@ class FittingListTest : public ::testing::TestWithParam<ListCase> {};
 TEST_P(FittingListTest, TheListHoldsTheFirstCodesThatFitAndCountsTheRest) {
     const ListCase& c = GetParam();
     const Game game(c.length, c.colours, c.moves);
-    const FittingList list = fitting_codes(game.input(), c.first.size());
+    const FittingList list = fitting_codes(game.input(), std::nullopt, c.first.size());
     std::vector<std::string> first;
     for (const Code& code : list.first) {
         first.push_back(digits_of(code, c.length));
@@ -195,6 +196,53 @@ TEST(FittingListTest, RandomGamesListWhatEveryCodeOfTheSpaceSays) {
         EXPECT_EQ(list.first, std::vector<Code>(plain.begin(), plain.begin() + listed));
         EXPECT_EQ(list.total, plain.size());
     }
+}
+
+// Where the code ComputerMind would propose next stands among the codes that fit.
+struct NextCase {
+    const char* name;
+    const char* moves;
+    const char* next;
+    std::size_t limit;
+    std::optional<std::uint64_t> place;
+    const char* words;
+    const char* mark;
+};
+
+class NextProposalTest : public ::testing::TestWithParam<NextCase> {};
+
+TEST_P(NextProposalTest, TheListFindsTheProposalAmongTheCodesThatFit) {
+    const NextCase& c = GetParam();
+    const Game game(4, 6, c.moves);
+    const FittingList list = fitting_codes(game.input(), code_of(c.next), c.limit);
+    EXPECT_EQ(list.next, code_of(c.next));
+    EXPECT_EQ(list.next_place, c.place);
+    if (c.place && *c.place < list.first.size()) {
+        EXPECT_EQ(digits_of(list.first[*c.place], 4), c.next);
+    }
+    EXPECT_EQ(describe_next(list), c.words);
+    EXPECT_EQ(next_mark(list), c.mark);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, NextProposalTest,
+    ::testing::Values(
+        // 1325 got 1 black: 1111, 1114, 1116 and 1141 fit first but repeat a colour three times.
+        NextCase{"after the first fits", "1325:10", "1144", 100, 4,
+                 "ComputerMind would propose the code marked next", "next"},
+        NextCase{"beyond the listed", "1325:10", "1144", 3, 4,
+                 "ComputerMind would propose the code marked next", "next, code 5"},
+        // A guess asked to learn the most is none of the codes that fit.
+        NextCase{"cannot be the code", "1325:10", "1325", 100, std::nullopt,
+                 "ComputerMind's next guess cannot be the code: it asks to learn the most",
+                 "next"}),
+    case_name<NextCase>);
+
+TEST(NextProposalTest, WithoutAProposalTheListSaysNothingOfIt) {
+    const FittingList list = fitting_codes(Game(4, 6, "1325:10").input());
+    EXPECT_FALSE(list.next);
+    EXPECT_FALSE(list.next_place);
+    EXPECT_EQ(describe_next(list), "");
 }
 
 struct CheckCase {
