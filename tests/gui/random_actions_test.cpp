@@ -321,6 +321,20 @@ private:
             return QStringLiteral("the list shows ") + w.listed_codes().join(' ').left(200) +
                    QStringLiteral(" instead of ") + expected_list().join(' ').left(200);
         }
+        if (shown && w.marked_codes().size() != (w.flow.fitting_list().next_place ? 1 : 0)) {
+            return QStringLiteral("the list marks ") + w.marked_codes().join(' ') +
+                   QStringLiteral(" as ComputerMind's next proposal");
+        }
+        if (shown && !w.marked_codes().isEmpty()) {
+            QString next;
+            for (int p = 0; p < s.code_length; ++p) {
+                next += QString::number((*w.flow.next_proposal())[p]);
+            }
+            if (!w.marked_codes().first().startsWith(next + QLatin1Char(' '))) {
+                return QStringLiteral("the list marks ") + w.marked_codes().first() +
+                       QStringLiteral(" while ComputerMind would propose ") + next;
+            }
+        }
         if (w.main("cmd_finished")->toolTip().isEmpty() !=
             (w.flow.state() != GameState::PlayerComposing)) {
             return QStringLiteral("Finished's guess check is wrong: ") +
