@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fitting_window.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "accessibility.h"
 #include "analysis.h"
 #include "colour_names.h"
 #include "layout_helpers.h"
@@ -57,6 +59,8 @@ FittingWindow::FittingWindow(QWidget* main_window)
     m_list->setObjectName(QStringLiteral("lst_fitting"));
     m_list->setAccessibleName(QStringLiteral("Codes that fit"));
     m_heading->setBuddy(m_list);
+    // A longer heading wraps rather than widening the window, which may stand at a screen edge.
+    m_heading->setWordWrap(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_heading);
@@ -64,30 +68,77 @@ FittingWindow::FittingWindow(QWidget* main_window)
     resize(220, 360);
     // It goes and comes back with the main window, which hides while the dimensions are set.
     main_window->installEventFilter(this);
+    m_list->installEventFilter(this);
+}
+
+// The list itself tells a screen reader only its name as it takes focus; the row it is on is
+// told after that, so that entering the list reads it, even when it is the only row.
+void FittingWindow::tell_current_row() {
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(m_list);
+    if (!QAccessible::isActive() || view == nullptr || view->tableInterface() == nullptr ||
+        m_list->currentRow() < 0 || !m_list->hasFocus()) {
+        return;
+    }
+    QAccessibleInterface* row = view->tableInterface()->cellAt(m_list->currentRow(), 0);
+    if (row == nullptr) {
+        return;
+    }
+    QAccessibleEvent focus(m_list, QAccessible::Focus);
+    focus.setChild(view->indexOfChild(row));
+    QAccessible::updateAccessibility(&focus);
 }
 
 void FittingWindow::show_codes(const FittingList& list, const GameSetup& setup, bool numbers,
                                bool game) {
-    m_heading->setText(game ? layout::to_qstring(describe_remaining(list.total))
-                            : QStringLiteral("No game on the board"));
+    QString heading = game ? layout::to_qstring(describe_remaining(list.total))
+                           : QStringLiteral("No game on the board");
+    if (const std::string next = describe_next(list); !next.empty()) {
+        heading += QLatin1Char('\n') + layout::to_qstring(next);
+    }
+    m_heading->setText(heading);
+    // A screen reader says the list's name as it is entered, and not its description.
+    set_accessible_name(m_list,
+                        QStringLiteral("Codes that fit: ") +
+                            QString(heading).replace(QLatin1Char('\n'), QLatin1String(". ")));
     m_list->clear();
-    const int length = setup.settings.code_length;
-    m_list->setIconSize(QSize(length * (kPeg + kPegGap), kPeg));
-    for (const Code& code : list.first) {
-        auto* item = new QListWidgetItem(QIcon(draw_code(code, setup, numbers, palette())),
-                                         QString(), m_list);
-        QStringList digits;
-        for (int p = 0; p < length; ++p) {
-            digits << QString::number(code[p]);
-        }
-        item->setData(Qt::AccessibleTextRole, colour_names(code, setup));
-        item->setData(Qt::UserRole, digits.join(QString()));
-        item->setToolTip(colour_names(code, setup));
+    m_list->setIconSize(QSize(setup.settings.code_length * (kPeg + kPegGap), kPeg));
+    QListWidgetItem* current = nullptr;
+    for (std::size_t k = 0; k < list.first.size(); ++k) {
+        const bool next = list.next_place == k;
+        QListWidgetItem* item =
+            add_code(list.first[k], setup, numbers, next ? next_mark(list) : "");
+        current = next || current == nullptr ? item : current;
     }
     if (const std::string more = describe_more(list); !more.empty()) {
         auto* item = new QListWidgetItem(layout::to_qstring(more), m_list);
         item->setFlags(Qt::ItemIsEnabled);
     }
+    // A proposal beyond the first codes comes after them, with its place in the order.
+    if (list.next_beyond()) {
+        current = add_code(*list.next, setup, numbers, next_mark(list));
+    }
+    m_list->setCurrentItem(current);
+}
+
+QListWidgetItem* FittingWindow::add_code(Code code, const GameSetup& setup, bool numbers,
+                                         const std::string& mark) {
+    auto* item = new QListWidgetItem(QIcon(draw_code(code, setup, numbers, palette())),
+                                     layout::to_qstring(mark), m_list);
+    QStringList digits;
+    for (int p = 0; p < setup.settings.code_length; ++p) {
+        digits << QString::number(code[p]);
+    }
+    QString names = colour_names(code, setup);
+    if (!mark.empty()) {
+        names += QStringLiteral(": ComputerMind's next proposal");
+        QFont bold = item->font();
+        bold.setBold(true);
+        item->setFont(bold);
+    }
+    item->setData(Qt::AccessibleTextRole, names);
+    item->setData(Qt::UserRole, digits.join(QString()));
+    item->setToolTip(names);
+    return item;
 }
 
 void FittingWindow::place_beside() {
@@ -115,6 +166,9 @@ void FittingWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool FittingWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_list && event->type() == QEvent::FocusIn) {
+        QMetaObject::invokeMethod(this, &FittingWindow::tell_current_row, Qt::QueuedConnection);
+    }
     if (watched == m_main) {
         if (event->type() == QEvent::Hide && isVisible()) {
             m_following_main = true;

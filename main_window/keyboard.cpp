@@ -312,6 +312,9 @@ void Form1::announce_option_changes() {
             continue;
         }
         connect(option, &QAction::toggled, this, [this, option](bool on) {
+            if (option->isChecked() != on) {
+                return;  // put back by its own handler: nothing switched
+            }
             announce(option->iconText() +
                      (on ? QStringLiteral(" checked") : QStringLiteral(" not checked")));
             flush_announcements();

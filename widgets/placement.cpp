@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <QScreen>
+#include <QLayout>
 #include <QWidget>
 
 namespace trevolin {
@@ -105,6 +106,10 @@ void place_beside(QWidget* window, const QWidget* main) {
     }
     // As showing would: a window laid out but never resized takes the size its layout asks.
     window->ensurePolished();
+    if (window->layout() != nullptr) {
+        // Sets the least size the layout allows, which showing would enforce after the move.
+        window->layout()->activate();
+    }
     if (!window->testAttribute(Qt::WA_Resized)) {
         window->adjustSize();
     }

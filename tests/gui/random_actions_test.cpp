@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <deque>
 #include <functional>
@@ -381,6 +382,20 @@ private:
             return QStringLiteral("the list shows ") + w.listed_codes().join(' ').left(200) +
                    QStringLiteral(" instead of ") + expected_list().join(' ').left(200);
         }
+        if (shown && w.marked_codes().size() != (w.flow.fitting_list().next_place ? 1 : 0)) {
+            return QStringLiteral("the list marks ") + w.marked_codes().join(' ') +
+                   QStringLiteral(" as ComputerMind's next proposal");
+        }
+        if (shown && !w.marked_codes().isEmpty()) {
+            QString next;
+            for (int p = 0; p < s.code_length; ++p) {
+                next += QString::number((*w.flow.next_proposal())[p]);
+            }
+            if (!w.marked_codes().first().startsWith(next + QLatin1Char(' '))) {
+                return QStringLiteral("the list marks ") + w.marked_codes().first() +
+                       QStringLiteral(" while ComputerMind would propose ") + next;
+            }
+        }
         if (w.main("cmd_finished")->toolTip().isEmpty() !=
             (w.flow.state() != GameState::PlayerComposing)) {
             return QStringLiteral("Finished's guess check is wrong: ") +
@@ -708,12 +723,24 @@ private:
         }
     }
 
-    // An option of the Game menu switched says its new state.
+    // An option of the Game menu switched says its new state; the list's item chosen while its
+    // window is open leads into the window and switches nothing, so it says nothing.
     void switch_option(const char* name) {
         m_last = name;
         QAction* option = m_windows->action(name);
+        const bool was_checked = option->isChecked();
+        QWidget* announcer = m_windows->main("board_announcer");
+        int shown = 0;
+        EventSpy shows(announcer, QEvent::Show, [&] { ++shown; });
         option->trigger();
-        const QString said = m_windows->main("board_announcer")->accessibleName();
+        if (option->isChecked() == was_checked) {
+            if (shown != 0) {
+                QFAIL(qPrintable(QStringLiteral("%1 switched nothing but says \"%2\"")
+                                     .arg(name, announcer->accessibleName())));
+            }
+            return;
+        }
+        const QString said = announcer->accessibleName();
         const QString state =
             option->isChecked() ? QStringLiteral(" checked") : QStringLiteral(" not checked");
         if (said != option->iconText() + state) {
@@ -994,7 +1021,41 @@ private:
             if (w.window.help_viewer() == nullptr || !w.window.help_viewer()->isVisible()) {
                 QFAIL("Help did not open the help viewer");
             }
+            read_help();
             w.window.help_viewer()->close();
+        }
+    }
+
+    // A few keys in the help, as a screen reader's user reads it: the caret moves through the
+    // text, which stays as it is.
+    void read_help() {
+        QTextBrowser* browser = m_windows->window.help_viewer()->browser();
+        static const Qt::Key keys[] = {Qt::Key_Down,   Qt::Key_Up,   Qt::Key_PageDown,
+                                       Qt::Key_PageUp, Qt::Key_Left, Qt::Key_Right,
+                                       Qt::Key_End,    Qt::Key_Home, Qt::Key_X};
+        const QString text = browser->toPlainText();
+        for (int n = pick(4); n > 0; --n) {
+            const Qt::Key key = keys[pick(static_cast<int>(std::size(keys)))];
+            m_last +=
+                QStringLiteral(", ") + QKeySequence(key).toString() + QStringLiteral(" in it");
+            const int before = browser->textCursor().position();
+            QTest::keyClick(browser, key);
+            const int after = browser->textCursor().position();
+            const bool back = key == Qt::Key_Up || key == Qt::Key_PageUp || key == Qt::Key_Left ||
+                              key == Qt::Key_Home;
+            if (key != Qt::Key_X && (back ? after > before : after < before)) {
+                QFAIL(qPrintable(QStringLiteral("the help's caret went the wrong way: ") + m_last));
+            }
+            // A step by a character moves the caret unless it is at that end already.
+            const bool stuck = key == Qt::Key_Right
+                                   ? before < browser->document()->characterCount() - 1
+                                   : key == Qt::Key_Left && before > 0;
+            if (stuck && after == before) {
+                QFAIL(qPrintable(QStringLiteral("the help's caret did not move: ") + m_last));
+            }
+        }
+        if (browser->toPlainText() != text) {
+            QFAIL("a key changed the help's text");
         }
     }
 
@@ -1010,6 +1071,7 @@ private:
                 if (w.window.help_viewer() == nullptr || !w.window.help_viewer()->isVisible()) {
                     QFAIL("F1 did not open the help viewer");
                 }
+                read_help();
                 w.window.help_viewer()->close();
                 break;
             case 0:
