@@ -421,13 +421,6 @@ bool GameFlow::step_peg(CellArray array, int index, int step) {
     return drop_peg(array, index, colour_of(m_setup, k));
 }
 
-int step_colour(int k, int step, int colours) {
-    if (k == 0) {
-        return step < 0 ? colours : 1;
-    }
-    return (k - 1 + colours + (step < 0 ? -1 : 1)) % colours + 1;
-}
-
 bool GameFlow::take_back_peg(CellArray array, int index) {
     if (!accepts_drop(array, index) || !peg_fits(array, m_view->cell_colour(array, index))) {
         return false;

@@ -59,10 +59,6 @@ public:
     virtual void show_guess_check(std::string_view text, std::string_view brief) = 0;
 };
 
-// One keyboard step from colour k (0 for none) through colours 1..colours in number order,
-// wrapping around; from none to the first (step +1) or the last (step -1).
-int step_colour(int k, int step, int colours);
-
 using FirstGuessSource = std::function<Code(int length, int colours)>;
 
 // The turns of one game: owns the per-game records and tells the view what to show.
