@@ -91,15 +91,19 @@ TEST_F(GameFlowTest, NewGameClearsTheBoardAndShowsTheFirstGuessInRowZero) {
     const std::vector<std::string> said{"status " + std::string(texts::kFirstGuess),
                                         "later 2000 " + std::string(texts::kCopyGuess)};
     EXPECT_EQ(view.log, said);
-    const std::vector<Switch> switched{{Control::mnu_dimensions, false},
+    // The first controls the flow sets, in the order of Control; Next guess and Finished stay
+    // as the window started.
+    const std::vector<Switch> switched{{Control::cmd_new, false},
                                        {Control::cmd_assign, true},
+                                       {Control::cmd_ok, false},
                                        {Control::lbl_assign, true},
+                                       {Control::Combo1, false},
                                        {Control::frm_beschikbaar, false},
                                        {Control::frm_resultaattoekennen, true},
-                                       {Control::mnu_stop, true},
-                                       {Control::cmd_new, false},
                                        {Control::mnu_new, false},
+                                       {Control::mnu_stop, true},
                                        {Control::mnu_correct, false},
+                                       {Control::mnu_dimensions, false},
                                        {Control::mnu_secret, false},
                                        {Control::mnu_copy, true}};
     EXPECT_EQ(view.switches, switched);
@@ -129,16 +133,14 @@ TEST_F(GameFlowTest, AnAnswerShortOfAWinAsksWhoComposes) {
     const std::vector<std::string> said{"status " + std::string(texts::kWhoComposes),
                                         "later 2500 " + std::string(texts::kUseCombo)};
     EXPECT_EQ(view.log, said);
-    const std::vector<Switch> switched{{Control::lbl_assign, false},
-                                       {Control::cmd_assign, false},
-                                       {Control::frm_resultaattoekennen, false},
-                                       {Control::lbl_next, true},
-                                       {Control::Combo1, true},
-                                       {Control::cmd_ok, true},
-                                       {Control::mnu_correct, true},
-                                       {Control::mnu_secret, true},
-                                       {Control::mnu_copy, true}};
+    // The controls that switch, in the order of Control; copying stays on.
+    const std::vector<Switch> switched{
+        {Control::cmd_assign, false}, {Control::cmd_ok, true},
+        {Control::lbl_assign, false}, {Control::lbl_next, true},
+        {Control::Combo1, true},      {Control::frm_resultaattoekennen, false},
+        {Control::mnu_correct, true}, {Control::mnu_secret, true}};
     EXPECT_EQ(view.switches, switched);
+    EXPECT_TRUE(view.is_enabled(Control::mnu_copy));
     EXPECT_TRUE(view.shown.empty());
     EXPECT_TRUE(accepting(CellArray::Result).empty());
 
@@ -273,7 +275,7 @@ TEST_F(DrySearchTest, NoCombinationLeftKeepsTheComposerChoiceOpen) {
     EXPECT_EQ(view.status, texts::kNoCombinations);
     EXPECT_EQ(view.pending, texts::kSeeHelp);
     EXPECT_EQ(view.delay, 2500);
-    EXPECT_EQ(flow.state(), GameState::ChoosingComposer);
+    EXPECT_EQ(flow.state(), GameState::NoCodeFits);
     EXPECT_EQ(flow.guess_count(), 2);
     EXPECT_TRUE(view.is_enabled(Control::cmd_new));
     EXPECT_TRUE(view.is_enabled(Control::mnu_dimensions));
@@ -304,6 +306,121 @@ TEST_F(DrySearchTest, NewGameAfterADrySearchClosesTheComposerChoice) {
     flow.confirm_composer("Computer");
     EXPECT_TRUE(view.told_nothing());
     EXPECT_EQ(flow.guess_count(), 1);
+}
+
+// The controls each state enables, as the design lists them for each operation: one
+// character per control in the order of Control, '1' enabled, '0' disabled, '-' never set by
+// the flow, so as the window started. A game that ends by its answer leaves the Clues frame and
+// Finished as its last turn had them; Next guess stays as the window started until the first
+// answer of the first game is in.
+class ControlsByStateTest : public DrySearchTest {
+protected:
+    std::string controls() const {
+        std::string shown;
+        for (const ControlName& control : kControlNames) {
+            const auto it = view.enabled.find(control.control);
+            shown += it == view.enabled.end() ? '-' : it->second ? '1' : '0';
+        }
+        return shown;
+    }
+    void choose(const char* composer) {
+        view.combo = composer;
+        flow.choose_composer(composer);
+    }
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        GameState state;
+        //                      new, assign, ok, finished, lbl_assign, lbl_next, Combo1,
+        //                      Pegs, Clues, mnu_new, stop, correct, dimensions, secret, copy
+        const char* enabled;
+    };
+    void play(const std::vector<Step>& steps) {
+        for (const Step& step : steps) {
+            step.act();
+            EXPECT_EQ(flow.state(), step.state) << step.what;
+            EXPECT_EQ(controls(), step.enabled) << step.what;
+        }
+    }
+};
+
+TEST_F(ControlsByStateTest, AGameOfEveryTurnWonByItsAnswer) {
+    using enum GameState;
+    play({
+        {"start", [] {}, Idle, "---------------"},
+        {"new game", [this] { flow.new_game(); }, AwaitingClues, "010-1-001010001"},
+        {"answer", [this] { answer("B..."); }, ChoosingComposer, "000-01100011011"},
+        {"a composer chosen", [this] { choose("Player"); }, ChoosingComposer, "001-01100011011"},
+        {"Player", [this] { flow.confirm_composer("Player"); }, PlayerComposing, "000000010011011"},
+        {"row complete", [this] { compose("1556"); }, PlayerComposing, "000100010011011"},
+        {"Finished", [this] { flow.finish_player_guess(); }, AwaitingClues, "010110001011011"},
+        {"answer, a composer shown", [this] { answer("BB.."); }, ChoosingComposer,
+         "001101100011011"},
+        {"Computer",
+         [this] {
+             choose("Computer");
+             flow.confirm_composer("Computer");
+         },
+         AwaitingClues, "010110001011011"},
+        {"win", [this] { answer("BBBB"); }, Idle, "100100001010101"},
+        {"new dimensions",
+         [this] {
+             flow.change_dimensions({6, 6, 4, initial_selection(), default_palette()});
+         },
+         Idle, "100100001010100"},
+        {"stop", [this] { flow.stop_game(); }, Idle, "100000001100100"},
+    });
+}
+
+TEST_F(ControlsByStateTest, ADrySearchCorrectedAndGivenUp) {
+    using enum GameState;
+    play({
+        {"dry search", [this] { run_dry(); }, NoCodeFits, "100101100011111"},
+        {"a composer chosen", [this] { choose("Player"); }, NoCodeFits, "101101100011111"},
+        {"correction", [this] { flow.correct_answer(2, 10); }, ChoosingComposer, "001101100011011"},
+        {"Computer",
+         [this] {
+             choose("Computer");
+             flow.confirm_composer("Computer");
+         },
+         AwaitingClues, "010110001011011"},
+        {"stop", [this] { flow.stop_game(); }, Idle, "100000001100100"},
+        {"dry search again", [this] { run_dry(); }, NoCodeFits, "100101100011111"},
+        {"new game", [this] { flow.new_game(); }, AwaitingClues, "010110001010001"},
+        {"answer", [this] { answer("B..."); }, ChoosingComposer, "001101100011011"},
+        {"correction to all black", [this] { flow.correct_answer(1, 40); }, Idle,
+         "100100000010101"},
+    });
+}
+
+TEST_F(ControlsByStateTest, AGameLostAndOneStoppedWhileComposing) {
+    using enum GameState;
+    configure(6, 3, 4);
+    play({
+        {"new game", [this] { flow.new_game(); }, AwaitingClues, "010-1-001010001"},
+        {"loss",
+         [this] {
+             answer("W...");
+             choose("Player");
+             flow.confirm_composer("Player");
+             compose("1111");
+             flow.finish_player_guess();
+             answer("W...");
+             flow.confirm_composer("Player");
+             compose("5555");
+             flow.finish_player_guess();
+             answer("W...");
+         },
+         Idle, "100100001010111"},
+        {"new game", [this] { flow.new_game(); }, AwaitingClues, "010110001010001"},
+        {"Player",
+         [this] {
+             answer("B...");
+             flow.confirm_composer("Player");
+         },
+         PlayerComposing, "000000010011011"},
+        {"stop", [this] { flow.stop_game(); }, Idle, "100000010100100"},
+    });
 }
 
 // New dimensions end the game a dry search left open: its records are sized by the old ones.
@@ -936,7 +1053,8 @@ TEST_F(CorrectionTest, ACorrectionAfterSearchesUnderTheWrongAnswerIsTakenIntoAcc
             clues += std::string(right % 10, 'W');
             answer(clues + std::string(4 - clues.size(), '.'));
         }
-        ASSERT_EQ(flow.state(), GameState::ChoosingComposer);
+        ASSERT_TRUE(flow.state() == GameState::ChoosingComposer ||
+                    flow.state() == GameState::NoCodeFits);
         ASSERT_TRUE(flow.correct_answer(1, score_guess(code_of("1234"), secret, 4)));
         flow.confirm_composer("Computer");
         ASSERT_EQ(flow.state(), GameState::AwaitingClues) << "no proposal after the correction";
