@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "computermind.h"
+#include "strategy_tables.h"
 
 namespace trevolin::solver {
 
@@ -226,7 +227,7 @@ public:
     // spent, the cost of the best strategy it finds instead.
     int solve(const CodeSet& set, int depth, int bound, const Symmetries& symmetries) {
         const int n = static_cast<int>(set.size());
-        if (n <= 2) {
+        if (!node_stores_guess(set.size())) {
             return m_space.fewest[depth][n];
         }
         const int least = m_space.fewest[depth][n];
@@ -311,7 +312,7 @@ public:
 
     // The guesses of the strategy solve found for `set`, in the order Strategy holds them.
     void write(const CodeSet& set, int depth, std::vector<std::uint16_t>& guesses) const {
-        if (set.size() <= 2) {
+        if (!node_stores_guess(set.size())) {
             return;
         }
         const Entry& entry = m_entries.at(key_of(set, depth));
@@ -408,7 +409,8 @@ std::pair<long, int> play_all(const Space& space, const CodeSet& set,
     if (set.empty()) {
         return {0, 0};
     }
-    if (set.size() <= 2) {
+    if (!node_stores_guess(set.size())) {
+        // The first code guessed: found at once, or the other with the next guess.
         return {set.size() == 1 ? 1 : 3, static_cast<int>(set.size())};
     }
     const std::uint16_t guess = guesses.at(next++);
