@@ -49,8 +49,8 @@ using enum Entry;
 
 // One row for each state, Idle by how the game ended; the frames by their captions (Pegs is
 // frm_beschikbaar, Clues frm_resultaattoekennen). Before the first game the window shows its
-// start state. The end of a game by its answer
-// enables New Game and the dimensions, disables the answer and leaves the rest.
+// start state. The end of a game by its answer enables New Game and the dimensions, disables
+// the answer and leaves the rest.
 // clang-format off
 constexpr std::array<Line, 8> kTable{{
     //                cmd_    cmd_    cmd_  cmd_      lbl_    lbl_  Combo1 frm_    frm_   mnu_  mnu_  mnu_    mnu_  mnu_    mnu_
