@@ -32,7 +32,7 @@ void GameFlow::apply_dimensions(const DimensionsChoice& choice) {
     // An ended game's records go: so do what was said of its answers.
     if (game_dropped && m_view != nullptr) {
         clear_analysis();
-        offer_after_game();
+        settle();
     }
 }
 
@@ -76,43 +76,30 @@ void GameFlow::show_guess_row(Code code, int row) {
 }
 
 void GameFlow::new_game() {
-    const bool may_start =
-        m_state == GameState::Idle || (m_state == GameState::ChoosingComposer && m_search_ran_dry);
-    if (!may_start) {
+    if (m_state != GameState::Idle && m_state != GameState::NoCodeFits) {
         return;
+    }
+    if (m_state == GameState::NoCodeFits) {
+        // The dry search left the choice open; it closes first, since a composer chosen now
+        // would record the first guess with an answer nobody entered.
+        m_state = GameState::Idle;
+        m_ending = Ending::Interrupted;
+        settle_controls();
     }
     clear_records();
     clear_board();
-    disable(Control::mnu_dimensions);
 
     const Code guess = m_fewest_guesses ? first_guess_for(length(), m_setup.settings.colour_count)
                                         : m_first_guess(length(), m_setup.settings.colour_count);
     show_guess_row(guess, 0);
     m_history[1] = guess;
     m_guess_count = 1;
+    m_state = GameState::AwaitingClues;
     answers_changed(0);
 
     m_view->show_status(m_fewest_guesses ? texts::kBestFirstGuess : texts::kFirstGuess);
     post_later(texts::kCopyGuess, kDelayAfterFirstGuess);
-
-    enable(Control::cmd_assign);
-    enable(Control::lbl_assign);
-    disable(Control::frm_beschikbaar);
-    enable(Control::frm_resultaattoekennen);
-    enable(Control::mnu_stop);
-    disable(Control::cmd_new);
-    disable(Control::mnu_new);
-    if (m_search_ran_dry) {
-        // The dry search left the choice open; a composer chosen now would record the first
-        // guess with an answer nobody entered.
-        disable(Control::Combo1);
-        disable(Control::lbl_next);
-        disable(Control::cmd_ok);
-        m_search_ran_dry = false;
-    }
-
-    m_state = GameState::AwaitingClues;
-    offer_corrections();
+    settle();
 }
 
 void GameFlow::assign_clues() {
@@ -133,29 +120,24 @@ void GameFlow::assign_clues() {
     answers_changed(m_guess_count);
 
     if (score == winning_score(length())) {
-        declare_won(row);
         m_state = GameState::Idle;
+        m_ending = Ending::Answered;
+        declare_won(row);
     } else if (m_guess_count == m_setup.settings.guess_limit) {
+        m_state = GameState::Idle;
+        m_ending = Ending::Answered;
         std::string lost(texts::kLostBefore);
         lost += std::to_string(m_setup.settings.guess_limit);
         lost += texts::kLostAfter;
         m_view->show_status(lost);
         end_finished_game();
-        m_state = GameState::Idle;
     } else {
-        disable(Control::lbl_assign);
-        disable(Control::cmd_assign);
-        disable(Control::frm_resultaattoekennen);
+        m_state = GameState::ChoosingComposer;
+        m_composer_ready = names_composer(m_view->composer_shown());
         m_view->show_status(texts::kWhoComposes);
         post_later(texts::kUseCombo, kDelayAfterAnswer);
-        enable(Control::lbl_next);
-        enable(Control::Combo1);
-        if (names_composer(m_view->composer_shown())) {
-            enable(Control::cmd_ok);
-        }
-        m_state = GameState::ChoosingComposer;
     }
-    offer_corrections();
+    settle();
 }
 
 // The win of a game with the guess in `row`: the secret code shows that guess.
@@ -171,15 +153,10 @@ void GameFlow::declare_won(int row) {
     mark_answers_against_win(row);
 }
 
-// The controls shared by a win, a loss and a search that found nothing. An instruction armed
-// during the game would tell the user to go on with it; the end arms its own follow-up after.
+// A win, a loss and a search that found nothing: an instruction armed during the game would tell
+// the user to go on with it; the end arms its own follow-up after.
 void GameFlow::end_game() {
     cancel_later();
-    disable(Control::cmd_ok);
-    enable(Control::cmd_new);
-    disable(Control::cmd_assign);
-    disable(Control::lbl_assign);
-    enable(Control::mnu_dimensions);
 }
 
 // A won or lost game leaves nothing to search, so the counts and marks go with it.
@@ -188,71 +165,53 @@ void GameFlow::end_finished_game() {
     clear_analysis();
 }
 
+// Each delayed text is an instruction for the state it is armed in.
 void GameFlow::post_later(std::string_view text, int delay_ms) {
     m_view->post_status_later(text, delay_ms);
-    m_pending = text;
+    m_pending = m_state;
 }
 
 void GameFlow::cancel_later() {
     m_view->cancel_status_later();
-    m_pending = {};
-}
-
-// Each delayed text is an instruction for the state it was armed in.
-bool GameFlow::pending_fits_state() const {
-    if (m_pending == texts::kCopyGuess || m_pending == texts::kCopyOwnGuess) {
-        return m_state == GameState::AwaitingClues;
-    }
-    if (m_pending == texts::kUseCombo) {
-        return m_state == GameState::ChoosingComposer && !m_search_ran_dry;
-    }
-    if (m_pending == texts::kSeeHelp) {
-        return m_state == GameState::ChoosingComposer && m_search_ran_dry;
-    }
-    return true;
+    m_pending.reset();
 }
 
 // Once the game has moved past the state a delayed text was armed for, it would tell the user
 // to do what no longer can be done.
 void GameFlow::drop_stale_status() {
-    if (!m_pending.empty() && !pending_fits_state()) {
+    if (m_pending && *m_pending != m_state) {
         cancel_later();
     }
 }
 
+bool GameFlow::choosing_composer() const {
+    return m_state == GameState::ChoosingComposer || m_state == GameState::NoCodeFits;
+}
+
 void GameFlow::choose_composer(std::string_view text) {
-    if (m_state != GameState::ChoosingComposer) {
+    if (!choosing_composer()) {
         return;
     }
     m_view->show_status(texts::kChooseAndOk);
-    if (names_composer(text)) {
-        enable(Control::cmd_ok);
-    }
+    m_composer_ready = m_composer_ready || names_composer(text);
+    show_controls();
 }
 
 void GameFlow::confirm_composer(std::string_view text) {
-    if (m_state != GameState::ChoosingComposer) {
+    if (!choosing_composer()) {
         return;
     }
     // The list's proposal was for this choice.
     m_fitting_changed = true;
     if (text == texts::kPlayer) {
-        resume_after_dry_search();
-        // Finished stays off until the row is complete, so no empty position is ever recorded.
-        disable(Control::cmd_finished);
         m_view->set_visible(Control::cmd_finished, true);
-        enable(Control::frm_beschikbaar);
-        disable(Control::frm_resultaattoekennen);
-        disable(Control::lbl_next);
-        disable(Control::cmd_ok);
-        disable(Control::Combo1);
         m_view->show_status(texts::kComposeGuess);
         m_state = GameState::PlayerComposing;
         drop_stale_status();
     } else if (text == texts::kComputer) {
         computer_composes();
     }
-    offer_corrections();
+    settle();
 }
 
 void GameFlow::computer_composes() {
@@ -262,14 +221,16 @@ void GameFlow::computer_composes() {
     const SearchResult result = search(m_saved_candidate);
 
     if (!result.found) {
+        m_state = GameState::NoCodeFits;
+        // The composer shown has just run dry; only a new choice offers OK again.
+        m_composer_ready = false;
         m_view->show_status(texts::kNoCombinations);
         end_game();
         post_later(texts::kSeeHelp, kDelayAfterNoCombination);
-        m_search_ran_dry = true;
         mark_conflicts();
         return;
     }
-    resume_after_dry_search();
+    m_state = GameState::AwaitingClues;
     show_guess_row(result.code, m_guess_count);
     m_history[m_guess_count + 1] = result.code;
     m_guess_count += 1;
@@ -279,14 +240,6 @@ void GameFlow::computer_composes() {
         m_fewest_guesses && answers_misfitting(search_input(m_guess_count - 1), result.code) != 0;
     m_view->show_status(probe ? texts::kLearningGuess : texts::kComputerGuess);
     post_later(texts::kCopyGuess, kDelayAfterComputerGuess);
-    enable(Control::cmd_assign);
-    enable(Control::lbl_assign);
-    disable(Control::cmd_ok);
-    disable(Control::lbl_next);
-    disable(Control::Combo1);
-    disable(Control::frm_beschikbaar);
-    enable(Control::frm_resultaattoekennen);
-    m_state = GameState::AwaitingClues;
 }
 
 SearchResult GameFlow::search(Code& resume) const {
@@ -295,25 +248,14 @@ SearchResult GameFlow::search(Code& resume) const {
 }
 
 // Only while the composer is chosen: once a guess is on its way, the proposal after it depends on
-// an answer not given yet.
+// an answer not given yet; after a search that found nothing there is none.
 std::optional<Code> GameFlow::next_proposal() const {
-    if (m_state != GameState::ChoosingComposer || m_search_ran_dry) {
+    if (m_state != GameState::ChoosingComposer) {
         return std::nullopt;
     }
     Code resume = m_saved_candidate;
     const SearchResult result = search(resume);
     return result.found ? std::optional<Code>(result.code) : std::nullopt;
-}
-
-// A dry search offered New Game and the dimensions; once the game goes on they would act on a
-// game in progress, so they are withdrawn again as at the start of a game.
-void GameFlow::resume_after_dry_search() {
-    if (!m_search_ran_dry) {
-        return;
-    }
-    m_search_ran_dry = false;
-    disable(Control::cmd_new);
-    disable(Control::mnu_dimensions);
 }
 
 bool GameFlow::guess_row_complete() const {
@@ -342,17 +284,12 @@ void GameFlow::finish_player_guess() {
         }
     }
     m_guess_count += 1;
+    m_state = GameState::AwaitingClues;
     m_view->set_visible(Control::cmd_finished, false);
 
     m_view->show_status(texts::kOwnGuess);
     post_later(texts::kCopyOwnGuess, kDelayAfterOwnGuess);
-
-    enable(Control::cmd_assign);
-    enable(Control::lbl_assign);
-    disable(Control::frm_beschikbaar);
-    enable(Control::frm_resultaattoekennen);
-    m_state = GameState::AwaitingClues;
-    offer_corrections();
+    settle();
 }
 
 void GameFlow::stop_game() {
@@ -371,20 +308,10 @@ bool GameFlow::may_quit() {
 void GameFlow::end_open_game() {
     clear_records();
     clear_board();
-    enable(Control::cmd_new);
-    enable(Control::mnu_new);
-    disable(Control::cmd_assign);
-    disable(Control::cmd_ok);
-    disable(Control::cmd_finished);
-    disable(Control::lbl_next);
-    disable(Control::mnu_stop);
-    disable(Control::lbl_assign);
-    disable(Control::Combo1);
-    enable(Control::mnu_dimensions);
-    m_search_ran_dry = false;
     m_state = GameState::Idle;
+    m_ending = Ending::Stopped;
     drop_stale_status();
-    offer_corrections();
+    settle();
 }
 
 bool GameFlow::accepts_drop(CellArray array, int index) const {
@@ -414,9 +341,9 @@ bool GameFlow::drop_peg(CellArray array, int index, ColourValue colour) {
     if (array == CellArray::Result) {
         m_view->show_status(texts::kCluesDone);
     } else if (guess_row_complete()) {
-        enable(Control::cmd_finished);
         m_view->show_status(texts::kGuessDone);
     }
+    show_controls();
     show_guess_check();
     return true;
 }
@@ -440,24 +367,13 @@ bool GameFlow::step_peg(CellArray array, int index, int step) {
     return drop_peg(array, index, colour_of(m_setup, k));
 }
 
-int step_colour(int k, int step, int colours) {
-    if (k == 0) {
-        return step < 0 ? colours : 1;
-    }
-    return (k - 1 + colours + (step < 0 ? -1 : 1)) % colours + 1;
-}
-
 bool GameFlow::take_back_peg(CellArray array, int index) {
     if (!accepts_drop(array, index) || !peg_fits(array, m_view->cell_colour(array, index))) {
         return false;
     }
     m_view->paint_cell(array, index, kEmptyColour);
-    if (array == CellArray::Result) {
-        m_view->show_status(texts::kCluesDone);
-    } else {
-        disable(Control::cmd_finished);
-        m_view->show_status(texts::kComposeGuess);
-    }
+    m_view->show_status(array == CellArray::Result ? texts::kCluesDone : texts::kComposeGuess);
+    show_controls();
     show_guess_check();
     return true;
 }
@@ -468,6 +384,7 @@ int GameFlow::answered() const {
             return m_guess_count - 1;
         case GameState::ChoosingComposer:
         case GameState::PlayerComposing:
+        case GameState::NoCodeFits:
             return m_guess_count;
         case GameState::Idle:
             break;
@@ -486,26 +403,58 @@ bool GameFlow::correct_answer(int n, Score score) {
     clear_conflict_marks();
     if (score == winning_score(length())) {
         win_with_row(n - 1);
-        offer_corrections();
+        settle();
         return true;
     }
     answers_changed(answered());
-    if (m_search_ran_dry) {
-        resume_after_dry_search();
-        if (m_state == GameState::ChoosingComposer && names_composer(m_view->composer_shown())) {
-            enable(Control::cmd_ok);
-        }
+    if (m_state == GameState::NoCodeFits) {
+        // Under the corrected answers a search may find a code again: the choice is as after an
+        // answer, and New Game and the dimensions are withdrawn as in any game in progress.
+        m_state = GameState::ChoosingComposer;
+        m_composer_ready = names_composer(m_view->composer_shown());
     }
     m_view->show_status(texts::kAnswerCorrected);
     drop_stale_status();
-    offer_corrections();
+    settle();
     return true;
 }
 
-// Correcting is offered while a game runs and has an answer recorded.
-void GameFlow::offer_corrections() {
-    m_view->set_enabled(Control::mnu_correct, answered() > 0);
+// Every operation that moves the game ends here: the controls from the state, then what the
+// after-game commands show.
+void GameFlow::settle() {
+    show_controls();
     offer_after_game();
+}
+
+ControlFacts GameFlow::control_facts() const {
+    return {m_state,
+            m_ending,
+            answered(),
+            may_enter_secret(),
+            game_on_board(),
+            m_composer_ready,
+            m_state == GameState::PlayerComposing && guess_row_complete()};
+}
+
+// The controls the state sets, on top of those it leaves as they are.
+void GameFlow::settle_controls() {
+    const ControlSettings settings = controls_for(control_facts());
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        if (settings[i]) {
+            m_controls[i] = settings[i];
+        }
+    }
+}
+
+// The view hears only of the controls that switch.
+void GameFlow::show_controls() {
+    settle_controls();
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        if (m_controls[i] && m_controls[i] != m_told[i]) {
+            m_view->set_enabled(static_cast<Control>(i), *m_controls[i]);
+            m_told[i] = m_controls[i];
+        }
+    }
 }
 
 // An answer corrected to all black means the game was won with that guess: the real game ended
@@ -520,14 +469,10 @@ void GameFlow::win_with_row(int row) {
         m_scores[r + 1] = 0;
     }
     m_guess_count = row + 1;
-    declare_won(row);
-    for (const Control control : {Control::Combo1, Control::lbl_next, Control::frm_beschikbaar,
-                                  Control::frm_resultaattoekennen}) {
-        disable(control);
-    }
-    m_view->set_visible(Control::cmd_finished, false);
-    m_search_ran_dry = false;
     m_state = GameState::Idle;
+    m_ending = Ending::Interrupted;
+    declare_won(row);
+    m_view->set_visible(Control::cmd_finished, false);
 }
 
 // The win stands, as the real game ended there; answers the winning code would not have got
@@ -606,8 +551,6 @@ void GameFlow::mark_conflicts() {
 
 // Every operation ends here, so the view hears of new fitting codes once the state is settled.
 void GameFlow::offer_after_game() {
-    m_view->set_enabled(Control::mnu_secret, may_enter_secret());
-    m_view->set_enabled(Control::mnu_copy, game_on_board());
     show_guess_check();
     mark_wrong_answers();
     if (m_fitting_changed) {
@@ -628,7 +571,7 @@ GameEnd GameFlow::game_end() const {
         // Only a win or a loss leaves guesses on the board of an idle game.
         return m_scores[m_guess_count] == winning_score(length()) ? GameEnd::Won : GameEnd::Lost;
     }
-    return m_search_ran_dry ? GameEnd::NoCodeFits : GameEnd::InPlay;
+    return m_state == GameState::NoCodeFits ? GameEnd::NoCodeFits : GameEnd::InPlay;
 }
 
 bool GameFlow::may_enter_secret() const {

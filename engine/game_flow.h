@@ -10,12 +10,11 @@
 
 #include "after_game.h"
 #include "computermind.h"
+#include "control_table.h"
 #include "controls.h"
 #include "settings.h"
 
 namespace trevolin {
-
-enum class GameState { Idle, AwaitingClues, ChoosingComposer, PlayerComposing };
 
 // The board's cell arrays; row r, position p is index 6r + p in Guess and Result.
 enum class CellArray { Code, Guess, Result, Pegs };
@@ -59,10 +58,6 @@ public:
     // How the guess being composed stands, in full and briefly; "" when no guess is composed.
     virtual void show_guess_check(std::string_view text, std::string_view brief) = 0;
 };
-
-// One keyboard step from colour k (0 for none) through colours 1..colours in number order,
-// wrapping around; from none to the first (step +1) or the last (step -1).
-int step_colour(int k, int step, int colours);
 
 using FirstGuessSource = std::function<Code(int length, int colours)>;
 
@@ -170,12 +165,15 @@ private:
     // The delayed status text, armed and cancelled through these so the flow knows which runs.
     void post_later(std::string_view text, int delay_ms);
     void cancel_later();
-    bool pending_fits_state() const;
     void drop_stale_status();
     void mark_answers_against_win(int row);
     SearchResult search(Code& resume) const;
+    bool choosing_composer() const;
     void computer_composes();
-    void resume_after_dry_search();
+    ControlFacts control_facts() const;
+    void settle_controls();
+    void show_controls();
+    void settle();
     bool peg_fits(CellArray array, ColourValue colour) const;
     void declare_won(int row);
     void win_with_row(int row);
@@ -183,14 +181,11 @@ private:
     void paint_answer(int n);
     void answers_changed(int answers);
     void clear_analysis();
-    void offer_corrections();
     void mark_conflicts();
     void offer_after_game();
     void show_guess_check();
     void mark_wrong_answers();
     SearchInput search_input(int answers) const;
-    void enable(Control control) { m_view->set_enabled(control, true); }
-    void disable(Control control) { m_view->set_enabled(control, false); }
 
     GameSetup& m_setup;
     FirstGuessSource m_first_guess;
@@ -202,10 +197,16 @@ private:
     Scores m_scores{};
     Code m_saved_candidate{};
     bool m_fewest_guesses = false;
-    bool m_search_ran_dry = false;
-    // The delayed text this flow armed last, so that one the game has moved past can be
-    // cancelled; empty once cancelled.
-    std::string_view m_pending;
+    Ending m_ending = Ending::NotYetPlayed;  // while Idle
+    bool m_composer_ready = false;           // what OK needs while the composer is chosen
+    // The controls as the states set them, and as the view was last told of them: a dry search
+    // given up for a new game closes its choice before the new game opens. No value for one the
+    // flow has not set yet, which the window shows as it started.
+    ControlSettings m_controls{};
+    ControlSettings m_told{};
+    // The state whose instruction the delayed text this flow armed last is, so that one the game
+    // has moved past can be cancelled; none once cancelled.
+    std::optional<GameState> m_pending;
     bool m_fitting_changed = false;  // the view is yet to hear of it
     Code m_revealed{};               // the real secret, once the user has entered it
     // Which answers each code misfits, for the answers last recorded or corrected; a dry search

@@ -69,4 +69,11 @@ std::optional<int> number_of(const GameSetup& setup, ColourValue value) {
     return std::nullopt;
 }
 
+int step_colour(int k, int step, int colours) {
+    if (k == 0) {
+        return step < 0 ? colours : 1;
+    }
+    return (k - 1 + colours + (step < 0 ? -1 : 1)) % colours + 1;
+}
+
 }  // namespace trevolin

@@ -76,4 +76,8 @@ ColourValue colour_of(const GameSetup& setup, int k);
 // The lowest colour number drawn with this value, if any colour in play is.
 std::optional<int> number_of(const GameSetup& setup, ColourValue value);
 
+// One keyboard step from colour k (0 for none) through colours 1..colours in number order,
+// wrapping around; from none to the first (step +1) or the last (step -1).
+int step_colour(int k, int step, int colours);
+
 }  // namespace trevolin

@@ -18,7 +18,7 @@ int guess_at(const StrategyTable& table, std::size_t i) {
     return i % 2 == 0 ? bytes[0] << 4 | bytes[1] >> 4 : (bytes[1] & 0xF) << 8 | bytes[2];
 }
 
-// A node's children: the answers that leave three codes or more.
+// A node's children: the answers that leave a node that stores a guess.
 struct Node {
     int guess = 0;
     std::vector<std::pair<Score, int>> children;
@@ -51,7 +51,7 @@ int decode(const StrategyTable& table, Tree& tree, const std::vector<int>& set, 
         ++sizes[score_guess(guess, tree.codes[code], table.length)];
     }
     for (int answer = 0; answer < winning_score(table.length); ++answer) {
-        if (sizes[answer] >= 3) {
+        if (node_stores_guess(sizes[answer])) {
             const auto score = static_cast<Score>(answer);
             const int child =
                 decode(table, tree, part_of(tree.codes, set, guess, score, table.length), next);
@@ -112,8 +112,8 @@ std::optional<Code> stored_guess(const SearchInput& input) {
     }
     int node = 0;
     for (int i = 1; i <= input.guess_count; ++i) {
-        const Code expected =
-            set.size() <= 2 ? tree.codes[set.front()] : tree.codes[tree.nodes[node].guess];
+        const Code expected = node_stores_guess(set.size()) ? tree.codes[tree.nodes[node].guess]
+                                                            : tree.codes[set.front()];
         const Score answer = (*input.scores)[i];
         if ((*input.history)[i] != expected) {
             return std::nullopt;
@@ -122,14 +122,15 @@ std::optional<Code> stored_guess(const SearchInput& input) {
         if (set.empty()) {
             return std::nullopt;
         }
-        if (set.size() >= 3) {
+        if (node_stores_guess(set.size())) {
             const auto& children = tree.nodes[node].children;
             const auto child = std::find_if(children.begin(), children.end(),
                                             [&](const auto& c) { return c.first == answer; });
             node = child->second;
         }
     }
-    return set.size() <= 2 ? tree.codes[set.front()] : tree.codes[tree.nodes[node].guess];
+    return node_stores_guess(set.size()) ? tree.codes[tree.nodes[node].guess]
+                                         : tree.codes[set.front()];
 }
 
 }  // namespace trevolin

@@ -173,6 +173,7 @@ void Form1::focus_next_step() {
             next = m_cmd_assign;
             break;
         case GameState::ChoosingComposer:
+        case GameState::NoCodeFits:
             if (m_combo->isEnabled()) {
                 next = m_combo;
             }

@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "colour_names.h"
-#include "game_flow.h"
 #include "layout_helpers.h"
 #include "placement.h"
 #include "status_panel.h"

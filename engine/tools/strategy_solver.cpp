@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "computermind.h"
+#include "strategy_tables.h"
 
 namespace trevolin::solver {
 
@@ -226,7 +227,7 @@ public:
     // spent, the cost of the best strategy it finds instead.
     int solve(const CodeSet& set, int depth, int bound, const Symmetries& symmetries) {
         const int n = static_cast<int>(set.size());
-        if (n <= 2) {
+        if (!node_stores_guess(set.size())) {
             return m_space.fewest[depth][n];
         }
         const int least = m_space.fewest[depth][n];
@@ -249,69 +250,13 @@ public:
         }
         std::vector<Candidate> candidates = candidates_for(set, depth, symmetries);
         std::sort(candidates.begin(), candidates.end());
-        int limit = m_spent ? kInfinite : bound;
-        int best = kInfinite;
-        std::uint16_t best_guess = 0;
-        int lowest = kInfinite;  // the least bound of the guesses that could not beat `limit`
-        for (const Candidate& candidate : candidates) {
-            if (m_spent) {
-                limit = best;  // from here on any strategy will do, the cheapest met so far
-            }
-            if (candidate.bound >= limit) {
-                lowest = std::min(lowest, candidate.bound);
-                break;
-            }
-            const std::vector<CodeSet> parts = parts_of(m_space, set, candidate.guess);
-            std::vector<std::size_t> order(parts.size());
-            std::iota(order.begin(), order.end(), 0);
-            // The largest parts first: they are the likeliest to show the guess is no better.
-            std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-                return parts[a].size() > parts[b].size();
-            });
-            const Symmetries next = symmetries.after(m_space.codes[candidate.guess]);
-            int total = n;
-            int rest = candidate.bound - n;
-            bool beaten = false;
-            for (const std::size_t p : order) {
-                rest -= m_space.fewest[depth - 1][parts[p].size()];
-                const int part_bound = m_spent ? kInfinite : limit - total - rest;
-                total = std::min(kInfinite, total + solve(parts[p], depth - 1, part_bound, next));
-                if (total >= kInfinite || (!m_spent && total + rest >= limit)) {
-                    beaten = true;
-                    break;
-                }
-            }
-            if (beaten || total >= limit) {
-                lowest = std::min(lowest, std::min(total + rest, kInfinite));
-                if (m_spent && best < kInfinite) {
-                    break;
-                }
-                continue;
-            }
-            best = total;
-            best_guess = candidate.guess;
-            limit = best;
-            if (m_spent) {
-                break;
-            }
-        }
-        if (best < kInfinite && (best < bound || m_spent)) {
-            Entry& settled = m_entries[key_of(set, depth)];
-            settled.upper = best;
-            settled.guess = best_guess;
-            if (!m_spent) {
-                settled.lower = best;
-            }
-            return best;
-        }
-        Entry& failed = m_entries[key_of(set, depth)];
-        failed.lower = std::max(failed.lower, lowest);
-        return m_spent ? kInfinite : failed.lower;
+        const Guesses guesses{set, depth, candidates, symmetries};
+        return m_spent ? finish(guesses, 0, {}) : prove(guesses, bound);
     }
 
     // The guesses of the strategy solve found for `set`, in the order Strategy holds them.
     void write(const CodeSet& set, int depth, std::vector<std::uint16_t>& guesses) const {
-        if (set.size() <= 2) {
+        if (!node_stores_guess(set.size())) {
             return;
         }
         const Entry& entry = m_entries.at(key_of(set, depth));
@@ -330,6 +275,134 @@ private:
         int upper = kInfinite;
         std::uint16_t guess = 0;
     };
+
+    // The guesses weighed for one set, best bound first.
+    struct Guesses {
+        const CodeSet& set;
+        int depth;
+        const std::vector<Candidate>& candidates;
+        const Symmetries& symmetries;
+    };
+
+    // The best guess met so far, and the least bound of those that could not beat the limit.
+    struct Best {
+        int cost = kInfinite;
+        std::uint16_t guess = 0;
+        int lowest = kInfinite;
+    };
+
+    // What one guess costs: its parts solved, the largest first, until they reach `limit`.
+    struct Trial {
+        int total;
+        int rest;  // the least the parts not solved yet can add
+        bool beaten;
+    };
+
+    Trial try_guess(const Guesses& g, Candidate candidate, int limit) {
+        const std::vector<CodeSet> parts = parts_of(m_space, g.set, candidate.guess);
+        std::vector<std::size_t> order(parts.size());
+        std::iota(order.begin(), order.end(), 0);
+        // The largest parts first: they are the likeliest to show the guess is no better.
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return parts[a].size() > parts[b].size();
+        });
+        const Symmetries next = g.symmetries.after(m_space.codes[candidate.guess]);
+        const int n = static_cast<int>(g.set.size());
+        Trial trial{n, candidate.bound - n, false};
+        for (const std::size_t p : order) {
+            trial.rest -= m_space.fewest[g.depth - 1][parts[p].size()];
+            // The budget may run out under any part: from then on bounds no longer apply.
+            const int part_bound = m_spent ? kInfinite : limit - trial.total - trial.rest;
+            trial.total =
+                std::min(kInfinite, trial.total + solve(parts[p], g.depth - 1, part_bound, next));
+            if (trial.total >= kInfinite || (!m_spent && trial.total + trial.rest >= limit)) {
+                trial.beaten = true;
+                break;
+            }
+        }
+        return trial;
+    }
+
+    static void note_failure(Best& best, Trial trial) {
+        best.lowest = std::min(best.lowest, std::min(trial.total + trial.rest, kInfinite));
+    }
+
+    // The branch and bound: the cheapest guess below `bound`, or the least bound over all. When
+    // the budget runs out on the way, the search finishes instead with what it has met.
+    int prove(const Guesses& g, int bound) {
+        int limit = bound;
+        Best best;
+        for (std::size_t i = 0; i < g.candidates.size(); ++i) {
+            if (m_spent) {
+                return finish(g, i, best);
+            }
+            const Candidate& candidate = g.candidates[i];
+            if (candidate.bound >= limit) {
+                best.lowest = std::min(best.lowest, candidate.bound);
+                break;
+            }
+            const Trial trial = try_guess(g, candidate, limit);
+            if (trial.beaten || trial.total >= limit) {
+                note_failure(best, trial);
+                if (m_spent && best.cost < kInfinite) {
+                    break;
+                }
+                continue;
+            }
+            best.cost = trial.total;
+            best.guess = candidate.guess;
+            limit = best.cost;
+            if (m_spent) {
+                break;
+            }
+        }
+        if (m_spent) {
+            return finished(g, best);
+        }
+        if (best.cost < bound) {
+            return settle(g.set, g.depth, best.cost, best.guess);
+        }
+        Entry& failed = m_entries[key_of(g.set, g.depth)];
+        failed.lower = std::max(failed.lower, best.lowest);
+        return failed.lower;
+    }
+
+    // Once the budget is spent any strategy will do: from candidate `from` on, the first guess
+    // cheaper than the best met so far, or the best itself.
+    int finish(const Guesses& g, std::size_t from, Best best) {
+        for (std::size_t i = from; i < g.candidates.size(); ++i) {
+            const Candidate& candidate = g.candidates[i];
+            if (candidate.bound >= best.cost) {
+                best.lowest = std::min(best.lowest, candidate.bound);
+                break;
+            }
+            const Trial trial = try_guess(g, candidate, best.cost);
+            if (trial.beaten || trial.total >= best.cost) {
+                note_failure(best, trial);
+                if (best.cost < kInfinite) {
+                    break;
+                }
+                continue;
+            }
+            best.cost = trial.total;
+            best.guess = candidate.guess;
+            break;
+        }
+        return finished(g, best);
+    }
+
+    // A strategy found after the budget ran out proves no lower bound.
+    int finished(const Guesses& g, Best best) {
+        if (best.cost < kInfinite) {
+            Entry& settled = m_entries[key_of(g.set, g.depth)];
+            settled.upper = best.cost;
+            settled.guess = best.guess;
+            return best.cost;
+        }
+        Entry& failed = m_entries[key_of(g.set, g.depth)];
+        failed.lower = std::max(failed.lower, best.lowest);
+        return kInfinite;
+    }
 
     int settle(const CodeSet& set, int depth, int cost, std::uint16_t guess) {
         Entry& entry = m_entries[key_of(set, depth)];
@@ -408,7 +481,8 @@ std::pair<long, int> play_all(const Space& space, const CodeSet& set,
     if (set.empty()) {
         return {0, 0};
     }
-    if (set.size() <= 2) {
+    if (!node_stores_guess(set.size())) {
+        // The first code guessed: found at once, or the other with the next guess.
         return {set.size() == 1 ? 1 : 3, static_cast<int>(set.size())};
     }
     const std::uint16_t guess = guesses.at(next++);

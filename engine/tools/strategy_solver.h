@@ -19,8 +19,8 @@ struct Strategy {
     bool proven = false;        // no strategy with this worst case takes fewer in total
     bool worst_proven = false;  // no strategy has a smaller worst case
     long searched = 0;          // nodes of the search, for the record
-    // The guesses of the strategy's nodes that hold three codes or more, depth first, each
-    // node's children in the order of their answers; nodes of one or two codes guess their first.
+    // The guesses of the strategy's nodes that store one (node_stores_guess), depth first, each
+    // node's children in the order of their answers.
     std::vector<std::uint16_t> guesses;
 };
 

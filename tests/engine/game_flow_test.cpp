@@ -19,6 +19,7 @@ namespace {
 using testing::code_of;
 using testing::digits_of;
 using testing::RecordingView;
+using testing::Switch;
 
 class GameFlowTest : public ::testing::Test {
 protected:
@@ -87,20 +88,26 @@ TEST_F(GameFlowTest, NewGameClearsTheBoardAndShowsTheFirstGuessInRowZero) {
     EXPECT_EQ(view.status, texts::kFirstGuess);
     EXPECT_EQ(view.pending, texts::kCopyGuess);
     EXPECT_EQ(view.delay, 2000);
-    const std::vector<std::string> expected{"disable mnu_dimensions",
-                                            "status " + std::string(texts::kFirstGuess),
-                                            "later 2000 " + std::string(texts::kCopyGuess),
-                                            "enable cmd_assign",
-                                            "enable lbl_assign",
-                                            "disable frm_beschikbaar",
-                                            "enable frm_resultaattoekennen",
-                                            "enable mnu_stop",
-                                            "disable cmd_new",
-                                            "disable mnu_new",
-                                            "disable mnu_correct",
-                                            "disable mnu_secret",
-                                            "enable mnu_copy"};
-    EXPECT_EQ(view.log, expected);
+    const std::vector<std::string> said{"status " + std::string(texts::kFirstGuess),
+                                        "later 2000 " + std::string(texts::kCopyGuess)};
+    EXPECT_EQ(view.log, said);
+    // The first controls the flow sets, in the order of Control; Next guess and Finished stay
+    // as the window started.
+    const std::vector<Switch> switched{{Control::cmd_new, false},
+                                       {Control::cmd_assign, true},
+                                       {Control::cmd_ok, false},
+                                       {Control::lbl_assign, true},
+                                       {Control::Combo1, false},
+                                       {Control::frm_beschikbaar, false},
+                                       {Control::frm_resultaattoekennen, true},
+                                       {Control::mnu_new, false},
+                                       {Control::mnu_stop, true},
+                                       {Control::mnu_correct, false},
+                                       {Control::mnu_dimensions, false},
+                                       {Control::mnu_secret, false},
+                                       {Control::mnu_copy, true}};
+    EXPECT_EQ(view.switches, switched);
+    EXPECT_TRUE(view.shown.empty());
     EXPECT_EQ(accepting(CellArray::Result), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_TRUE(accepting(CellArray::Guess).empty());
 }
@@ -119,22 +126,22 @@ TEST_F(GameFlowTest, CluePegsAddTenForBlackAndOneForWhite) {
 TEST_F(GameFlowTest, AnAnswerShortOfAWinAsksWhoComposes) {
     view.combo = "Computer";  // kept from an earlier turn
     flow.new_game();
-    view.log.clear();
+    view.forget();
     answer("BW..");
 
     EXPECT_EQ(flow.state(), GameState::ChoosingComposer);
-    const std::vector<std::string> expected{"disable lbl_assign",
-                                            "disable cmd_assign",
-                                            "disable frm_resultaattoekennen",
-                                            "status " + std::string(texts::kWhoComposes),
-                                            "later 2500 " + std::string(texts::kUseCombo),
-                                            "enable lbl_next",
-                                            "enable Combo1",
-                                            "enable cmd_ok",
-                                            "enable mnu_correct",
-                                            "enable mnu_secret",
-                                            "enable mnu_copy"};
-    EXPECT_EQ(view.log, expected);
+    const std::vector<std::string> said{"status " + std::string(texts::kWhoComposes),
+                                        "later 2500 " + std::string(texts::kUseCombo)};
+    EXPECT_EQ(view.log, said);
+    // The controls that switch, in the order of Control; copying stays on.
+    const std::vector<Switch> switched{
+        {Control::cmd_assign, false}, {Control::cmd_ok, true},
+        {Control::lbl_assign, false}, {Control::lbl_next, true},
+        {Control::Combo1, true},      {Control::frm_resultaattoekennen, false},
+        {Control::mnu_correct, true}, {Control::mnu_secret, true}};
+    EXPECT_EQ(view.switches, switched);
+    EXPECT_TRUE(view.is_enabled(Control::mnu_copy));
+    EXPECT_TRUE(view.shown.empty());
     EXPECT_TRUE(accepting(CellArray::Result).empty());
 
     flow.choose_composer("Player");
@@ -144,7 +151,7 @@ TEST_F(GameFlowTest, AnAnswerShortOfAWinAsksWhoComposes) {
 TEST_F(GameFlowTest, ComputerCancelsThePendingTextAndPaintsTheNextRow) {
     flow.new_game();
     answer("BW..");
-    view.log.clear();
+    view.forget();
     flow.confirm_composer("Computer");
 
     ASSERT_GE(view.log.size(), 3u);
@@ -156,21 +163,21 @@ TEST_F(GameFlowTest, ComputerCancelsThePendingTextAndPaintsTheNextRow) {
     EXPECT_EQ(flow.guess_count(), 2);
     EXPECT_EQ(row_digits(1), digits_of(flow.history()[2], 4));
     EXPECT_EQ(score_guess(flow.history()[1], flow.history()[2], 4), 11);
-    EXPECT_TRUE(view.is_enabled("cmd_assign"));
-    EXPECT_FALSE(view.is_enabled("Combo1"));
+    EXPECT_TRUE(view.is_enabled(Control::cmd_assign));
+    EXPECT_FALSE(view.is_enabled(Control::Combo1));
     EXPECT_EQ(accepting(CellArray::Result), (std::vector<int>{6, 7, 8, 9}));
 }
 
 TEST_F(GameFlowTest, PlayerComposesWithFinishedOffUntilTheRowIsComplete) {
     flow.new_game();
     answer("B...");
-    view.enabled["cmd_finished"] = true;  // left enabled by an earlier turn
+    view.enabled[Control::cmd_finished] = true;  // left enabled by an earlier turn
     flow.confirm_composer("Player");
 
     EXPECT_EQ(flow.state(), GameState::PlayerComposing);
-    EXPECT_FALSE(view.is_enabled("cmd_finished"));
-    EXPECT_TRUE(view.visible["cmd_finished"]);
-    EXPECT_TRUE(view.is_enabled("frm_beschikbaar"));
+    EXPECT_FALSE(view.is_enabled(Control::cmd_finished));
+    EXPECT_TRUE(view.visible[Control::cmd_finished]);
+    EXPECT_TRUE(view.is_enabled(Control::frm_beschikbaar));
     EXPECT_EQ(view.status, texts::kComposeGuess);
     EXPECT_EQ(accepting(CellArray::Guess), (std::vector<int>{6, 7, 8, 9}));
 
@@ -178,16 +185,16 @@ TEST_F(GameFlowTest, PlayerComposesWithFinishedOffUntilTheRowIsComplete) {
     EXPECT_FALSE(flow.guess_row_complete());
     flow.finish_player_guess();  // ignored: the row still has an empty cell
     EXPECT_EQ(flow.guess_count(), 1);
-    EXPECT_FALSE(view.is_enabled("cmd_finished"));
+    EXPECT_FALSE(view.is_enabled(Control::cmd_finished));
 
     compose("1556");
-    EXPECT_TRUE(view.is_enabled("cmd_finished"));
+    EXPECT_TRUE(view.is_enabled(Control::cmd_finished));
     EXPECT_EQ(view.status, texts::kGuessDone);
     flow.finish_player_guess();
 
     EXPECT_EQ(digits_of(flow.history()[2], 4), "1556");
     EXPECT_EQ(flow.guess_count(), 2);
-    EXPECT_FALSE(view.visible["cmd_finished"]);
+    EXPECT_FALSE(view.visible[Control::cmd_finished]);
     EXPECT_EQ(view.status, texts::kOwnGuess);
     EXPECT_EQ(view.pending, texts::kCopyOwnGuess);
     EXPECT_EQ(view.delay, 2000);
@@ -225,11 +232,11 @@ TEST_F(GameFlowTest, AWinPaintsTheSecretRowEvenOnTheLastGuess) {
     for (int p = 0; p < 4; ++p) {
         EXPECT_EQ(view.cell_colour(CellArray::Code, p), view.cell_colour(CellArray::Guess, 12 + p));
     }
-    EXPECT_TRUE(view.is_enabled("cmd_new"));
-    EXPECT_FALSE(view.is_enabled("mnu_new"));
-    EXPECT_TRUE(view.is_enabled("mnu_stop"));
-    EXPECT_TRUE(view.is_enabled("mnu_dimensions"));
-    EXPECT_FALSE(view.is_enabled("cmd_assign"));
+    EXPECT_TRUE(view.is_enabled(Control::cmd_new));
+    EXPECT_FALSE(view.is_enabled(Control::mnu_new));
+    EXPECT_TRUE(view.is_enabled(Control::mnu_stop));
+    EXPECT_TRUE(view.is_enabled(Control::mnu_dimensions));
+    EXPECT_FALSE(view.is_enabled(Control::cmd_assign));
     EXPECT_TRUE(accepting(CellArray::Result).empty());
 }
 
@@ -245,7 +252,7 @@ TEST_F(GameFlowTest, TheLossTextNamesTheGuessLimit) {
     answer("W...");
     EXPECT_EQ(view.status, "Oh noo... Trevolin didn't message to find the code within 3 guesses.");
     EXPECT_EQ(flow.state(), GameState::Idle);
-    EXPECT_TRUE(view.is_enabled("cmd_new"));
+    EXPECT_TRUE(view.is_enabled(Control::cmd_new));
     EXPECT_EQ(view.cell_colour(CellArray::Code, 0), kEmptyColour);
 }
 
@@ -268,21 +275,21 @@ TEST_F(DrySearchTest, NoCombinationLeftKeepsTheComposerChoiceOpen) {
     EXPECT_EQ(view.status, texts::kNoCombinations);
     EXPECT_EQ(view.pending, texts::kSeeHelp);
     EXPECT_EQ(view.delay, 2500);
-    EXPECT_EQ(flow.state(), GameState::ChoosingComposer);
+    EXPECT_EQ(flow.state(), GameState::NoCodeFits);
     EXPECT_EQ(flow.guess_count(), 2);
-    EXPECT_TRUE(view.is_enabled("cmd_new"));
-    EXPECT_TRUE(view.is_enabled("mnu_dimensions"));
-    EXPECT_TRUE(view.is_enabled("Combo1"));
-    EXPECT_FALSE(view.is_enabled("cmd_ok"));
+    EXPECT_TRUE(view.is_enabled(Control::cmd_new));
+    EXPECT_TRUE(view.is_enabled(Control::mnu_dimensions));
+    EXPECT_TRUE(view.is_enabled(Control::Combo1));
+    EXPECT_FALSE(view.is_enabled(Control::cmd_ok));
 
     flow.choose_composer("Player");
-    EXPECT_TRUE(view.is_enabled("cmd_ok"));
+    EXPECT_TRUE(view.is_enabled(Control::cmd_ok));
     flow.confirm_composer("Player");
     EXPECT_EQ(flow.state(), GameState::PlayerComposing);
     EXPECT_EQ(accepting(CellArray::Guess), (std::vector<int>{12, 13, 14, 15}));
     // The game goes on, so starting another or resizing the board is off again.
-    EXPECT_FALSE(view.is_enabled("cmd_new"));
-    EXPECT_FALSE(view.is_enabled("mnu_dimensions"));
+    EXPECT_FALSE(view.is_enabled(Control::cmd_new));
+    EXPECT_FALSE(view.is_enabled(Control::mnu_dimensions));
     flow.new_game();
     EXPECT_EQ(flow.state(), GameState::PlayerComposing);
 }
@@ -292,19 +299,134 @@ TEST_F(DrySearchTest, NewGameAfterADrySearchClosesTheComposerChoice) {
     flow.new_game();
     EXPECT_EQ(flow.state(), GameState::AwaitingClues);
     EXPECT_EQ(flow.guess_count(), 1);
-    EXPECT_FALSE(view.is_enabled("Combo1"));
-    EXPECT_FALSE(view.is_enabled("lbl_next"));
-    EXPECT_FALSE(view.is_enabled("cmd_ok"));
-    view.log.clear();
+    EXPECT_FALSE(view.is_enabled(Control::Combo1));
+    EXPECT_FALSE(view.is_enabled(Control::lbl_next));
+    EXPECT_FALSE(view.is_enabled(Control::cmd_ok));
+    view.forget();
     flow.confirm_composer("Computer");
-    EXPECT_TRUE(view.log.empty());
+    EXPECT_TRUE(view.told_nothing());
     EXPECT_EQ(flow.guess_count(), 1);
+}
+
+// The controls each state enables, as the design lists them for each operation: one
+// character per control in the order of Control, '1' enabled, '0' disabled, '-' never set by
+// the flow, so as the window started. A game that ends by its answer leaves the Clues frame and
+// Finished as its last turn had them; Next guess stays as the window started until the first
+// answer of the first game is in.
+class ControlsByStateTest : public DrySearchTest {
+protected:
+    std::string controls() const {
+        std::string shown;
+        for (const ControlName& control : kControlNames) {
+            const auto it = view.enabled.find(control.control);
+            shown += it == view.enabled.end() ? '-' : it->second ? '1' : '0';
+        }
+        return shown;
+    }
+    void choose(const char* composer) {
+        view.combo = composer;
+        flow.choose_composer(composer);
+    }
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        GameState state;
+        //                      new, assign, ok, finished, lbl_assign, lbl_next, Combo1,
+        //                      Pegs, Clues, mnu_new, stop, correct, dimensions, secret, copy
+        const char* enabled;
+    };
+    void play(const std::vector<Step>& steps) {
+        for (const Step& step : steps) {
+            step.act();
+            EXPECT_EQ(flow.state(), step.state) << step.what;
+            EXPECT_EQ(controls(), step.enabled) << step.what;
+        }
+    }
+};
+
+TEST_F(ControlsByStateTest, AGameOfEveryTurnWonByItsAnswer) {
+    using enum GameState;
+    play({
+        {"start", [] {}, Idle, "---------------"},
+        {"new game", [this] { flow.new_game(); }, AwaitingClues, "010-1-001010001"},
+        {"answer", [this] { answer("B..."); }, ChoosingComposer, "000-01100011011"},
+        {"a composer chosen", [this] { choose("Player"); }, ChoosingComposer, "001-01100011011"},
+        {"Player", [this] { flow.confirm_composer("Player"); }, PlayerComposing, "000000010011011"},
+        {"row complete", [this] { compose("1556"); }, PlayerComposing, "000100010011011"},
+        {"Finished", [this] { flow.finish_player_guess(); }, AwaitingClues, "010110001011011"},
+        {"answer, a composer shown", [this] { answer("BB.."); }, ChoosingComposer,
+         "001101100011011"},
+        {"Computer",
+         [this] {
+             choose("Computer");
+             flow.confirm_composer("Computer");
+         },
+         AwaitingClues, "010110001011011"},
+        {"win", [this] { answer("BBBB"); }, Idle, "100100001010101"},
+        {"new dimensions",
+         [this] {
+             flow.change_dimensions({6, 6, 4, initial_selection(), default_palette()});
+         },
+         Idle, "100100001010100"},
+        {"stop", [this] { flow.stop_game(); }, Idle, "100000001100100"},
+    });
+}
+
+TEST_F(ControlsByStateTest, ADrySearchCorrectedAndGivenUp) {
+    using enum GameState;
+    play({
+        {"dry search", [this] { run_dry(); }, NoCodeFits, "100101100011111"},
+        {"a composer chosen", [this] { choose("Player"); }, NoCodeFits, "101101100011111"},
+        {"correction", [this] { flow.correct_answer(2, 10); }, ChoosingComposer, "001101100011011"},
+        {"Computer",
+         [this] {
+             choose("Computer");
+             flow.confirm_composer("Computer");
+         },
+         AwaitingClues, "010110001011011"},
+        {"stop", [this] { flow.stop_game(); }, Idle, "100000001100100"},
+        {"dry search again", [this] { run_dry(); }, NoCodeFits, "100101100011111"},
+        {"new game", [this] { flow.new_game(); }, AwaitingClues, "010110001010001"},
+        {"answer", [this] { answer("B..."); }, ChoosingComposer, "001101100011011"},
+        {"correction to all black", [this] { flow.correct_answer(1, 40); }, Idle,
+         "100100000010101"},
+    });
+}
+
+TEST_F(ControlsByStateTest, AGameLostAndOneStoppedWhileComposing) {
+    using enum GameState;
+    configure(6, 3, 4);
+    play({
+        {"new game", [this] { flow.new_game(); }, AwaitingClues, "010-1-001010001"},
+        {"loss",
+         [this] {
+             answer("W...");
+             choose("Player");
+             flow.confirm_composer("Player");
+             compose("1111");
+             flow.finish_player_guess();
+             answer("W...");
+             flow.confirm_composer("Player");
+             compose("5555");
+             flow.finish_player_guess();
+             answer("W...");
+         },
+         Idle, "100100001010111"},
+        {"new game", [this] { flow.new_game(); }, AwaitingClues, "010110001010001"},
+        {"Player",
+         [this] {
+             answer("B...");
+             flow.confirm_composer("Player");
+         },
+         PlayerComposing, "000000010011011"},
+        {"stop", [this] { flow.stop_game(); }, Idle, "100000010100100"},
+    });
 }
 
 // New dimensions end the game a dry search left open: its records are sized by the old ones.
 TEST_F(DrySearchTest, NewDimensionsEndTheGameADrySearchLeftOpen) {
     run_dry();
-    view.log.clear();
+    view.forget();
     flow.change_dimensions({8, 8, 6, initial_selection(), default_palette()});
     EXPECT_EQ(flow.state(), GameState::Idle);
     EXPECT_EQ(flow.guess_count(), 0);
@@ -313,9 +435,9 @@ TEST_F(DrySearchTest, NewDimensionsEndTheGameADrySearchLeftOpen) {
     EXPECT_EQ(setup.settings.code_length, 6);
     EXPECT_EQ(setup.settings.guess_limit, 8);
     EXPECT_EQ(setup.settings.colour_count, 8);
-    EXPECT_TRUE(view.is_enabled("cmd_new"));
-    EXPECT_FALSE(view.is_enabled("Combo1"));
-    EXPECT_FALSE(view.is_enabled("mnu_stop"));
+    EXPECT_TRUE(view.is_enabled(Control::cmd_new));
+    EXPECT_FALSE(view.is_enabled(Control::Combo1));
+    EXPECT_FALSE(view.is_enabled(Control::mnu_stop));
     EXPECT_FALSE(view.logged("ask Trevolin: " + std::string(texts::kAbandonQuestion)));
 }
 
@@ -355,22 +477,19 @@ TEST_F(GameFlowTest, NewDimensionsAfterAGameClearTheBoardAndTakeThePalette) {
     DimensionsChoice choice;
     choice.palette[1] = 0x00123456;
     choice.selection[0] = 0x00123456;
-    view.log.clear();
+    view.forget();
     flow.change_dimensions(choice);
     EXPECT_EQ(view.cell_colour(CellArray::Code, 0), kEmptyColour);
     EXPECT_EQ(view.cell_colour(CellArray::Guess, 0), kEmptyColour);
     EXPECT_EQ(view.cell_colour(CellArray::Result, 0), kEmptyColour);
     EXPECT_EQ(setup.palette[1], 0x00123456U);
     EXPECT_EQ(colour_of(setup, 1), 0x00123456U);
-    for (const std::string& entry : view.log) {
-        if (entry.ends_with(" mnu_secret") || entry.ends_with(" mnu_copy")) {
-            continue;
-        }
-        EXPECT_NE(entry.rfind("enable ", 0), 0U) << entry;
-        EXPECT_NE(entry.rfind("disable ", 0), 0U) << entry;
+    for (const Switch& entry : view.switches) {
+        EXPECT_TRUE(entry.control == Control::mnu_secret || entry.control == Control::mnu_copy)
+            << ::testing::PrintToString(entry);
     }
-    EXPECT_FALSE(view.is_enabled("mnu_secret"));
-    EXPECT_FALSE(view.is_enabled("mnu_copy"));
+    EXPECT_FALSE(view.is_enabled(Control::mnu_secret));
+    EXPECT_FALSE(view.is_enabled(Control::mnu_copy));
     EXPECT_EQ(flow.guess_count(), 0);
 }
 
@@ -378,10 +497,12 @@ TEST_F(GameFlowTest, StopAsksAndOnlyOkAbandonsTheGame) {
     flow.new_game();
     answer("B...");
     view.answer_ok = false;
-    view.log.clear();
+    view.forget();
     flow.stop_game();
     EXPECT_EQ(view.log,
               (std::vector<std::string>{"ask Trevolin: " + std::string(texts::kAbandonQuestion)}));
+    EXPECT_TRUE(view.switches.empty());
+    EXPECT_TRUE(view.shown.empty());
     EXPECT_EQ(flow.state(), GameState::ChoosingComposer);
 
     view.answer_ok = true;
@@ -391,12 +512,13 @@ TEST_F(GameFlowTest, StopAsksAndOnlyOkAbandonsTheGame) {
     EXPECT_EQ(flow.history()[1], Code{});
     EXPECT_EQ(view.cell_colour(CellArray::Guess, 0), kEmptyColour);
     EXPECT_EQ(view.status, texts::kAbandoned);
-    for (const char* on : {"cmd_new", "mnu_new", "mnu_dimensions"}) {
-        EXPECT_TRUE(view.is_enabled(on)) << on;
+    for (const Control on : {Control::cmd_new, Control::mnu_new, Control::mnu_dimensions}) {
+        EXPECT_TRUE(view.is_enabled(on)) << control_name(on);
     }
-    for (const char* off :
-         {"cmd_assign", "cmd_ok", "cmd_finished", "lbl_next", "mnu_stop", "lbl_assign", "Combo1"}) {
-        EXPECT_FALSE(view.is_enabled(off)) << off;
+    for (const Control off :
+         {Control::cmd_assign, Control::cmd_ok, Control::cmd_finished, Control::lbl_next,
+          Control::mnu_stop, Control::lbl_assign, Control::Combo1}) {
+        EXPECT_FALSE(view.is_enabled(off)) << control_name(off);
     }
 }
 
@@ -406,16 +528,16 @@ TEST_F(GameFlowTest, OperationsOutsideTheirStateChangeNothing) {
     flow.confirm_composer("Computer");
     flow.finish_player_guess();
     EXPECT_FALSE(flow.drop_peg(CellArray::Guess, 0, kBlack));
-    EXPECT_TRUE(view.log.empty());
+    EXPECT_TRUE(view.told_nothing());
 
     flow.new_game();
-    view.log.clear();
+    view.forget();
     flow.new_game();
     flow.confirm_composer("Player");
     flow.finish_player_guess();
     EXPECT_FALSE(flow.drop_peg(CellArray::Guess, 6, kBlack));
     EXPECT_FALSE(flow.drop_peg(CellArray::Result, 4, kBlack));
-    EXPECT_TRUE(view.log.empty());
+    EXPECT_TRUE(view.told_nothing());
     EXPECT_EQ(flow.guess_count(), 1);
 }
 
@@ -502,9 +624,9 @@ TEST_F(CorrectionTest, APegTakenBackEmptiesItsCellOnlyInTheRowInPlay) {
     for (int p = 0; p < 4; ++p) {
         EXPECT_TRUE(flow.drop_peg(CellArray::Guess, 6 + p, colour_of(setup, 2)));
     }
-    EXPECT_TRUE(view.is_enabled("cmd_finished"));
+    EXPECT_TRUE(view.is_enabled(Control::cmd_finished));
     EXPECT_TRUE(flow.take_back_peg(CellArray::Guess, 7));
-    EXPECT_FALSE(view.is_enabled("cmd_finished"));
+    EXPECT_FALSE(view.is_enabled(Control::cmd_finished));
     EXPECT_EQ(view.status, texts::kComposeGuess);
     EXPECT_FALSE(flow.take_back_peg(CellArray::Result, 0));  // a recorded answer stays
 }
@@ -582,8 +704,8 @@ TEST_F(CorrectionTest, ACorrectionToAllBlackWinsWithThatGuess) {
     EXPECT_EQ(view.status, texts::kWon);
     EXPECT_EQ(view.cell_colour(CellArray::Code, 0), colour_of(setup, 1));
     EXPECT_EQ(view.cell_colour(CellArray::Guess, 6), kEmptyColour);
-    EXPECT_TRUE(view.is_enabled("cmd_new"));
-    EXPECT_FALSE(view.is_enabled("mnu_correct"));
+    EXPECT_TRUE(view.is_enabled(Control::cmd_new));
+    EXPECT_FALSE(view.is_enabled(Control::mnu_correct));
     EXPECT_TRUE(flow.accepts_drop(CellArray::Guess, 12) == false);
 }
 
@@ -606,8 +728,8 @@ TEST_F(CorrectionTest, ACorrectionAfterADrySearchLetsComputerMindGoOn) {
 
     ASSERT_TRUE(flow.correct_answer(2, 30));
     EXPECT_TRUE(view.conflicts[0].empty());
-    EXPECT_TRUE(view.is_enabled("cmd_ok"));
-    EXPECT_FALSE(view.is_enabled("cmd_new"));
+    EXPECT_TRUE(view.is_enabled(Control::cmd_ok));
+    EXPECT_FALSE(view.is_enabled(Control::cmd_new));
     flow.confirm_composer("Computer");
     EXPECT_EQ(flow.state(), GameState::AwaitingClues);
     EXPECT_EQ(flow.guess_count(), 3);
@@ -678,7 +800,7 @@ TEST_F(KeyboardStepTest, ACellOutOfPlayTakesNoStep) {
     for (int p = 1; p < 4; ++p) {
         flow.step_peg(CellArray::Guess, 6 + p, -1);
     }
-    EXPECT_TRUE(view.is_enabled("cmd_finished"));
+    EXPECT_TRUE(view.is_enabled(Control::cmd_finished));
     EXPECT_EQ(view.status, texts::kGuessDone);
 }
 
@@ -925,9 +1047,9 @@ TEST_F(GameEndTest, QuittingAsksOnlyWhileAGameRuns) {
     view.answer_ok = true;
     EXPECT_TRUE(flow.may_quit());
     answer("BBBB");
-    view.log.clear();
+    view.forget();
     EXPECT_TRUE(flow.may_quit());
-    EXPECT_TRUE(view.log.empty());
+    EXPECT_TRUE(view.told_nothing());
 }
 
 // Searches that ran under a wrong answer moved ComputerMind's resume point past codes that fit
@@ -958,7 +1080,8 @@ TEST_F(CorrectionTest, ACorrectionAfterSearchesUnderTheWrongAnswerIsTakenIntoAcc
             clues += std::string(right % 10, 'W');
             answer(clues + std::string(4 - clues.size(), '.'));
         }
-        ASSERT_EQ(flow.state(), GameState::ChoosingComposer);
+        ASSERT_TRUE(flow.state() == GameState::ChoosingComposer ||
+                    flow.state() == GameState::NoCodeFits);
         ASSERT_TRUE(flow.correct_answer(1, score_guess(code_of("1234"), secret, 4)));
         flow.confirm_composer("Computer");
         ASSERT_EQ(flow.state(), GameState::AwaitingClues) << "no proposal after the correction";
@@ -1018,7 +1141,7 @@ TEST_P(RevealedSecretTest, WrongAnswersAreMarkedAndCorrectedAllAtOnce) {
     ASSERT_TRUE(flow.may_enter_secret());
     // Declined first: the marks stay and say what is wrong.
     view.answer_ok = false;
-    view.log.clear();
+    view.forget();
     flow.reveal_secret(code_of(c.secret));
     EXPECT_EQ(marked_rows(), c.marked);
     for (int row : c.marked) {
@@ -1110,8 +1233,8 @@ TEST_F(AfterGameTest, AfterALossTheSecretShowsTheWrongAnswersButTheRecordStays) 
     configure(6, 3, 4);
     play({":....", "5566:B...", "1536:...."});
     ASSERT_EQ(flow.game_end(), GameEnd::Lost);
-    EXPECT_TRUE(view.is_enabled("mnu_secret"));
-    view.log.clear();
+    EXPECT_TRUE(view.is_enabled(Control::mnu_secret));
+    view.forget();
     flow.reveal_secret(code_of("1356"));
     EXPECT_EQ(marked_rows(), (std::vector<int>{0, 1, 2}));
     EXPECT_FALSE(view.logged(std::string("ask Trevolin: ") + std::string(texts::kCorrectToSecret)));
@@ -1189,7 +1312,7 @@ TEST_F(AfterGameTest, ACorrectionFromTheSecretLetsADrySearchGoOn) {
     EXPECT_EQ(flow.scores()[1], 11);
     EXPECT_EQ(flow.scores()[2], 11);
     EXPECT_EQ(flow.game_end(), GameEnd::InPlay);
-    EXPECT_TRUE(view.is_enabled("cmd_ok"));
+    EXPECT_TRUE(view.is_enabled(Control::cmd_ok));
     flow.confirm_composer("Computer");
     EXPECT_EQ(flow.state(), GameState::AwaitingClues);
     EXPECT_EQ(flow.guess_count(), 3);
@@ -1218,8 +1341,8 @@ TEST_F(AfterGameTest, TheCommandsAreOfferedWhereTheyMeanSomething) {
     };
     for (const Step& step : steps) {
         step.act();
-        EXPECT_EQ(view.is_enabled("mnu_secret"), step.secret) << step.what;
-        EXPECT_EQ(view.is_enabled("mnu_copy"), step.copy) << step.what;
+        EXPECT_EQ(view.is_enabled(Control::mnu_secret), step.secret) << step.what;
+        EXPECT_EQ(view.is_enabled(Control::mnu_copy), step.copy) << step.what;
     }
 }
 

@@ -57,5 +57,20 @@ TEST(Settings, DimensionsOutsideTheBoardAreClamped) {
     EXPECT_EQ(setup.settings.code_length, 6);
 }
 
+// The keys that step a cell through the colours: no colour steps to either end of the range.
+TEST(Settings, StepColourWrapsAroundTheColoursInPlay) {
+    struct Case {
+        int k, step, colours, expected;
+    };
+    const Case cases[] = {
+        {0, +1, 6, 1}, {0, -1, 6, 6}, {1, +1, 6, 2}, {6, +1, 6, 1},
+        {1, -1, 6, 6}, {4, -1, 6, 3}, {3, +1, 3, 1}, {8, -1, 8, 7},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(step_colour(c.k, c.step, c.colours), c.expected)
+            << c.k << " step " << c.step << " of " << c.colours;
+    }
+}
+
 }  // namespace
 }  // namespace trevolin

@@ -257,7 +257,7 @@ TEST(Sweep, WrongAnswersEndEveryGameAndNewGameStillWorks) {
                 flow.assign_clues();
                 if (flow.state() == GameState::ChoosingComposer) {
                     flow.confirm_composer("Computer");
-                    if (flow.state() == GameState::ChoosingComposer) {
+                    if (flow.state() == GameState::NoCodeFits) {
                         EXPECT_EQ(view.status,
                                   "Oh no...  There are no combinations left that match the "
                                   "previous hints!");

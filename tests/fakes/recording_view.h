@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,17 @@
 #include "game_flow.h"
 
 namespace trevolin::testing {
+
+// A control switched on or off, made visible or hidden.
+struct Switch {
+    Control control;
+    bool on;
+    bool operator==(const Switch&) const = default;
+};
+
+inline void PrintTo(const Switch& s, std::ostream* out) {
+    *out << (s.on ? "on " : "off ") << control_name(s.control);
+}
 
 // A board that remembers what the game flow told it, in order.
 class RecordingView : public BoardView {
@@ -22,14 +34,12 @@ public:
         return it == cells.end() ? kButtonFace : it->second;
     }
     void set_enabled(Control control, bool on) override {
-        const std::string name(control_name(control));
-        enabled[name] = on;
-        log.push_back((on ? "enable " : "disable ") + name);
+        enabled[control] = on;
+        switches.push_back({control, on});
     }
     void set_visible(Control control, bool on) override {
-        const std::string name(control_name(control));
-        visible[name] = on;
-        log.push_back((on ? "show " : "hide ") + name);
+        visible[control] = on;
+        shown.push_back({control, on});
     }
     std::string composer_shown() const override { return combo; }
     void show_status(std::string_view text) override {
@@ -59,9 +69,16 @@ public:
         guess_check_brief = brief;
     }
 
-    bool is_enabled(const std::string& control) const {
+    bool is_enabled(Control control) const {
         const auto it = enabled.find(control);
         return it != enabled.end() && it->second;
+    }
+    // Whether the flow told the board nothing since the last forget().
+    bool told_nothing() const { return log.empty() && switches.empty() && shown.empty(); }
+    void forget() {
+        log.clear();
+        switches.clear();
+        shown.clear();
     }
     bool logged(const std::string& entry) const {
         for (const auto& e : log) {
@@ -73,9 +90,11 @@ public:
     }
 
     std::map<std::pair<CellArray, int>, ColourValue> cells;
-    std::map<std::string, bool> enabled;
-    std::map<std::string, bool> visible;
-    std::vector<std::string> log;
+    std::map<Control, bool> enabled;
+    std::map<Control, bool> visible;
+    std::vector<Switch> switches;  // set_enabled, in order
+    std::vector<Switch> shown;     // set_visible, in order
+    std::vector<std::string> log;  // the texts: status, later, cancel later, ask
     std::string combo;
     std::string status;
     std::string pending;

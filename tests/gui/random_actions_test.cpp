@@ -426,7 +426,7 @@ private:
         } else if (status == text(texts::kUseCombo)) {
             fits = state == GameState::ChoosingComposer && w.main("Combo1")->isEnabled();
         } else if (status == text(texts::kSeeHelp)) {
-            fits = state == GameState::ChoosingComposer && w.main("cmd_new")->isEnabled();
+            fits = state == GameState::NoCodeFits && w.main("cmd_new")->isEnabled();
         } else if (status == text(texts::kClickNewGame)) {
             fits = state == GameState::Idle;
         }
@@ -858,7 +858,8 @@ private:
         Windows& w = *m_windows;
         const int before = w.flow.guess_count();
         // Playing for the fewest guesses may propose a code that does not fit.
-        const bool choosing = w.flow.state() == GameState::ChoosingComposer &&
+        const bool choosing = (w.flow.state() == GameState::ChoosingComposer ||
+                               w.flow.state() == GameState::NoCodeFits) &&
                               QString::fromStdString(w.composer_text()) == "Computer" &&
                               !w.flow.fewest_guesses();
         action();
