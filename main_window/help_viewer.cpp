@@ -13,13 +13,13 @@ namespace trevolin {
 HelpViewer::HelpViewer(QWidget* parent)
     : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("help_viewer"));
-    setWindowTitle(QStringLiteral("Trevolin Help"));
+    setWindowTitle(tr("Trevolin Help"));
     setAccessibleName(windowTitle());
     m_browser->setObjectName(QStringLiteral("help_text"));
     m_browser->setOpenLinks(true);
     m_browser->setOpenExternalLinks(false);
 
-    QFile document(QString::fromLatin1(kDocument));
+    QFile document(document_for(QLocale()));
     if (document.open(QIODevice::ReadOnly)) {
         m_browser->setHtml(QString::fromUtf8(document.readAll()));
     } else {
@@ -35,6 +35,12 @@ HelpViewer::HelpViewer(QWidget* parent)
     connect(close, &QShortcut::activated, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+QString HelpViewer::document_for(const QLocale& locale) {
+    const QString translated =
+        QStringLiteral(":/help/%1/Trevolin.hlp").arg(QLocale::languageToCode(locale.language()));
+    return QFile::exists(translated) ? translated : QString::fromLatin1(kDocument);
 }
 
 void HelpViewer::show_section(const QString& anchor) {

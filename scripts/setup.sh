@@ -7,6 +7,7 @@
 TREVOLIN_PACKAGES=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libgl-dev libgtest-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-comic-neue xvfb xauth xdotool
     desktop-file-utils appstream
     python3-pyatspi at-spi2-core dbus-daemon
