@@ -5,7 +5,7 @@
     <name>trevolin::AnswerDialog</name>
     <message>
         <source>Correct an answer</source>
-        <translation>Antwort korrigieren</translation>
+        <translation>Bewertung korrigieren</translation>
     </message>
 </context>
 <context>
@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>&amp;Correct an answer...</source>
-        <translation>Antwort &amp;korrigieren...</translation>
+        <translation>Bewertung &amp;korrigieren...</translation>
     </message>
     <message>
         <source>Show how many codes &amp;fit</source>
