@@ -80,10 +80,15 @@ QStringList translated_languages() {
     return languages;
 }
 
+QLocale locale_for(const QString& language, const QLocale& desktop) {
+    const QLocale chosen(language);
+    return desktop.language() == chosen.language() ? desktop : chosen;
+}
+
 QString install_translations(QCoreApplication& application) {
     const QString language =
         choose_language(LocaleEnvironment::of_process(), translated_languages());
-    QLocale::setDefault(QLocale(language));
+    QLocale::setDefault(locale_for(language, QLocale::system()));
     if (language == QLatin1String(kSourceLanguage)) {
         return language;
     }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,10 @@ inline constexpr const char* kSourceLanguage = "en";
 // The language, out of `available` (such as "de"), that the environment asks for first, or
 // kSourceLanguage when it asks for none of them.
 QString choose_language(const LocaleEnvironment& environment, const QStringList& available);
+
+// The locale for numbers and the help in `language`: the desktop's own when it speaks that
+// language, so that "de_AT" keeps its region, otherwise the language's own.
+QLocale locale_for(const QString& language, const QLocale& desktop);
 
 // The languages the program's built-in catalogues speak.
 QStringList translated_languages();

@@ -169,6 +169,8 @@ class TranslationsTest : public QObject {
 private slots:
     void language_follows_the_desktop_data();
     void language_follows_the_desktop();
+    void locale_keeps_the_desktop_s_region_data();
+    void locale_keeps_the_desktop_s_region();
     void every_catalogue_is_built_in();
     void catalogue_has_no_unfinished_entry_data();
     void catalogue_has_no_unfinished_entry();
@@ -238,6 +240,34 @@ void TranslationsTest::language_follows_the_desktop() {
     QFETCH(QString, lang);
     QFETCH(QString, chosen);
     QCOMPARE(choose_language({language, lc_all, lc_messages, lang}, kLanguages), chosen);
+}
+
+void TranslationsTest::locale_keeps_the_desktop_s_region_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("same language") << "de"
+                                   << "de_AT"
+                                   << "de_AT";
+    QTest::newRow("English in Britain") << "en"
+                                        << "en_GB"
+                                        << "en_GB";
+    QTest::newRow("another language") << "fr"
+                                      << "de_CH"
+                                      << "fr_FR";
+    QTest::newRow("English for a language without a catalogue") << "en"
+                                                                << "es_ES"
+                                                                << "en_US";
+    QTest::newRow("C locale") << "nl"
+                              << "C"
+                              << "nl_NL";
+}
+
+void TranslationsTest::locale_keeps_the_desktop_s_region() {
+    QFETCH(QString, language);
+    QFETCH(QString, desktop);
+    QFETCH(QString, locale);
+    QCOMPARE(locale_for(language, QLocale(desktop)).name(), locale);
 }
 
 void TranslationsTest::every_catalogue_is_built_in() {
