@@ -96,8 +96,8 @@ QString install_translations(QCoreApplication& application) {
     if (own->load(QStringLiteral("trevolin_") + language, QString::fromLatin1(kCatalogues))) {
         QCoreApplication::installTranslator(own);
     }
-    // Qt's own words: the standard buttons and the colour dialog. Without them those stay
-    // English, which is better than nothing.
+    // Qt's own words: the standard buttons and the colour dialog. They come with Debian's
+    // qt6-translations-l10n; without it they stay English.
     auto* qt = new QTranslator(&application);
     if (qt->load(QStringLiteral("qtbase_") + language,
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
