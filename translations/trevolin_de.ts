@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>ComputerMind plays for the fe&amp;west guesses</source>
-        <translation>ComputerMind spielt auf möglichst &amp;wenige Versuche</translation>
+        <translation>ComputerMind spielt mit möglichst &amp;wenigen Versuchen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

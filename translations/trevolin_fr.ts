@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>ComputerMind plays for the fe&amp;west guesses</source>
-        <translation>ComputerMind joue en le moins d&apos;&amp;essais possible</translation>
+        <translation>ComputerMind joue avec le moins d&apos;&amp;essais possible</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>ComputerMind plays for the fe&amp;west guesses</source>
-        <translation>ComputerMind speelt op zo &amp;weinig mogelijk pogingen</translation>
+        <translation>ComputerMind speelt met zo &amp;weinig mogelijk pogingen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
