@@ -6,11 +6,13 @@
 #include "form1.h"
 #include "form2.h"
 #include "game_flow.h"
+#include "language.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // Desktops take the window's icon and name from its desktop entry.
     QApplication::setDesktopFileName(QStringLiteral("org.trevolin.Trevolin"));
+    trevolin::install_translations(app);
     trevolin::FocusRing focus_ring;
     trevolin::GameSetup setup;
     trevolin::GameFlow flow(setup);

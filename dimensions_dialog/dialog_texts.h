@@ -7,7 +7,6 @@
 // The dimensions dialog's own texts, word for word as the user sees them.
 namespace trevolin::dialog_texts {
 
-constexpr std::string_view kCaption = "Game Dimensions";
 constexpr std::string_view kColoursTab =
     "Choose how many colours you want to use, and which ones...";
 constexpr std::string_view kBoardTab =

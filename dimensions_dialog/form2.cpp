@@ -79,7 +79,7 @@ Form2::Form2(const Palette& palette, ColourChooser choose, Informer inform, Help
       m_inform(std::move(inform)),
       m_help(std::move(help)) {
     install_accessible_roles(dialog_roles);
-    layout::make_fixed_window(this, QStringLiteral("Form2"), to_qstring(dialog_texts::kCaption));
+    layout::make_fixed_window(this, QStringLiteral("Form2"), tr("Game Dimensions"));
     setFixedSize(twips::to_pixels(kWidth), twips::to_pixels(kHeight));
     // The controls are built as soon as the event loop runs, once the main window is up, or
     // earlier when something needs them.

@@ -17,16 +17,16 @@ namespace trevolin {
 using layout::to_qstring;
 
 void Form1::build_after_game_menu(QMenu* game) {
-    const auto add = [this, game](const char* name, const char* caption) {
-        auto* action = new QAction(QString::fromLatin1(caption), this);
+    const auto add = [this, game](const char* name, const QString& caption) {
+        auto* action = new QAction(caption, this);
         action->setObjectName(QString::fromLatin1(name));
         game->addAction(action);
         return action;
     };
-    add("mnu_secret", "&Enter the secret code...")->setEnabled(false);
-    m_show_fitting = add("mnu_fitting", "Show the codes that f&it");
+    add("mnu_secret", tr("&Enter the secret code..."))->setEnabled(false);
+    m_show_fitting = add("mnu_fitting", tr("Show the codes that f&it"));
     m_show_fitting->setCheckable(true);
-    QAction* copy = add("mnu_copy", "Cop&y the game");
+    QAction* copy = add("mnu_copy", tr("Cop&y the game"));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     copy->setEnabled(false);
     // The shortcut works wherever focus is in the window, with the menu closed.

@@ -55,7 +55,7 @@ AnswerDialog::AnswerDialog(int guess, int answered, int length, Scores scores,
       m_announcer(make_dialog_announcer(this)),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
     setObjectName(QStringLiteral("answer_dialog"));
-    setWindowTitle(QStringLiteral("Correct an answer"));
+    setWindowTitle(tr("Correct an answer"));
     m_guess->setObjectName(QStringLiteral("answer_guess"));
     m_blacks->setObjectName(QStringLiteral("answer_blacks"));
     m_whites->setObjectName(QStringLiteral("answer_whites"));

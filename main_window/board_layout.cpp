@@ -106,32 +106,32 @@ void Form1::build_controls() {
 void Form1::build_menu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("Form1_menu"));
-    QMenu* game = bar->addMenu(QStringLiteral("&Game"));
+    QMenu* game = bar->addMenu(tr("&Game"));
     game->setObjectName(QStringLiteral("mnu_game"));
     game->menuAction()->setObjectName(QStringLiteral("mnu_game"));
     // Actions belong to the window, so that they are found by name like every other control.
-    const auto add = [this](QWidget* menu, const char* name, const char* caption,
+    const auto add = [this](QWidget* menu, const char* name, const QString& caption,
                             const QKeySequence& shortcut = {}) {
-        auto* action = new QAction(QString::fromLatin1(caption), this);
+        auto* action = new QAction(caption, this);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(shortcut);
         menu->addAction(action);
         return action;
     };
-    add(game, "mnu_new", "&New game", QKeySequence(Qt::CTRL | Qt::Key_N));
-    add(game, "mnu_stop", "&Stop the current game")->setEnabled(false);
-    add(game, "mnu_correct", "&Correct an answer...")->setEnabled(false);
+    add(game, "mnu_new", tr("&New game"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    add(game, "mnu_stop", tr("&Stop the current game"))->setEnabled(false);
+    add(game, "mnu_correct", tr("&Correct an answer..."))->setEnabled(false);
     build_after_game_menu(game);
-    m_show_count = add(game, "mnu_count", "Show how many codes &fit");
+    m_show_count = add(game, "mnu_count", tr("Show how many codes &fit"));
     m_show_count->setCheckable(true);
-    m_show_numbers = add(game, "mnu_numbers", "Show colour n&umbers");
+    m_show_numbers = add(game, "mnu_numbers", tr("Show colour n&umbers"));
     m_show_numbers->setCheckable(true);
-    QAction* fewest = add(game, "mnu_fewest", "ComputerMind plays for the fe&west guesses");
+    QAction* fewest = add(game, "mnu_fewest", tr("ComputerMind plays for the fe&west guesses"));
     fewest->setCheckable(true);
     game->addSeparator();
-    add(game, "mnu_exit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q));
-    add(bar, "mnu_dimensions", "Game &dimensions");
-    add(bar, "mnu_help", "&Help", QKeySequence(Qt::Key_F1));
+    add(game, "mnu_exit", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    add(bar, "mnu_dimensions", tr("Game &dimensions"));
+    add(bar, "mnu_help", tr("&Help"), QKeySequence(Qt::Key_F1));
 }
 
 void Form1::build_cells() {

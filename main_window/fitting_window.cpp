@@ -54,7 +54,7 @@ FittingWindow::FittingWindow(QWidget* main_window)
       m_heading(new QLabel(this)),
       m_list(new QListWidget(this)) {
     setObjectName(QStringLiteral("frm_fitting"));
-    setWindowTitle(QStringLiteral("Codes that fit"));
+    setWindowTitle(tr("Codes that fit"));
     m_heading->setObjectName(QStringLiteral("lbl_fitting"));
     m_list->setObjectName(QStringLiteral("lst_fitting"));
     m_list->setAccessibleName(QStringLiteral("Codes that fit"));

@@ -30,7 +30,7 @@ int anchor_position(const QTextDocument& document, const QString& name) {
 HelpViewer::HelpViewer(QWidget* parent)
     : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("help_viewer"));
-    setWindowTitle(QStringLiteral("Trevolin Help"));
+    setWindowTitle(tr("Trevolin Help"));
     setAccessibleName(windowTitle());
     m_browser->setObjectName(QStringLiteral("help_text"));
     m_browser->setOpenLinks(true);
@@ -40,7 +40,7 @@ HelpViewer::HelpViewer(QWidget* parent)
     m_browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     m_browser->setFocusPolicy(Qt::StrongFocus);
 
-    QFile document(QString::fromLatin1(kDocument));
+    QFile document(document_for(QLocale()));
     if (document.open(QIODevice::ReadOnly)) {
         m_browser->setHtml(QString::fromUtf8(document.readAll()));
     } else {
@@ -56,6 +56,12 @@ HelpViewer::HelpViewer(QWidget* parent)
     connect(close, &QShortcut::activated, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+QString HelpViewer::document_for(const QLocale& locale) {
+    const QString translated =
+        QStringLiteral(":/help/%1/Trevolin.hlp").arg(QLocale::languageToCode(locale.language()));
+    return QFile::exists(translated) ? translated : QString::fromLatin1(kDocument);
 }
 
 void HelpViewer::show_section(const QString& anchor) {

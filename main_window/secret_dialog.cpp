@@ -46,7 +46,7 @@ SecretDialog::SecretDialog(const SecretQuestion& question, QWidget* parent)
       m_announcer(make_dialog_announcer(this)),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
     setObjectName(QStringLiteral("secret_dialog"));
-    setWindowTitle(QStringLiteral("Enter the secret code"));
+    setWindowTitle(tr("Enter the secret code"));
     auto* intro = new QLabel(
         QStringLiteral("Put the real secret code in the row: drag the colours onto it, click "
                        "a colour to put it in the next empty position, or use the keys 1 to %1, "

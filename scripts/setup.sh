@@ -7,8 +7,9 @@
 TREVOLIN_PACKAGES=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libgl-dev libgtest-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-comic-neue xvfb xauth xdotool
-    desktop-file-utils appstream
+    desktop-file-utils appstream gettext
     python3-pyatspi at-spi2-core dbus-daemon
     orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng openbox dbus-x11
 )

@@ -37,6 +37,21 @@ expect gzip -t "$usr/share/man/man6/trevolin.6.gz"
 expect grep -q "<project_license>GPL-3.0-or-later</project_license>" \
     "$usr/share/metainfo/$id.metainfo.xml"
 
+# The translated manual pages, the catalogues and the help in each language; the program
+# carries the last two uncompressed, the catalogues' texts in UTF-16.
+utf16() { printf '%s' "$1" | sed 's/./\\x00&/g'; }
+for language in de fr nl; do
+    expect gzip -t "$usr/share/man/$language/man6/trevolin.6.gz"
+    expect grep -q "xml:lang=\"$language\"" "$usr/share/metainfo/$id.metainfo.xml"
+    expect grep -q "^Comment\[$language\]=" "$usr/share/applications/$id.desktop"
+done
+expect grep -qa "<title>Trevolin-Hilfe</title>" "$usr/bin/trevolin"
+expect grep -qa "<title>Aide de Trevolin</title>" "$usr/bin/trevolin"
+expect grep -qa "<title>Trevolin-help</title>" "$usr/bin/trevolin"
+for title in "Trevolin-Hilfe" "Aide de Trevolin" "Trevolin-help"; do
+    expect env LC_ALL=C grep -qaP "$(utf16 "$title")" "$usr/bin/trevolin"
+done
+
 desktop="$usr/share/applications/$id.desktop"
 expect grep -qx "Name=Trevolin" "$desktop"
 expect grep -qx "Exec=trevolin" "$desktop"
