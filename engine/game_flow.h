@@ -10,6 +10,7 @@
 #include "after_game.h"
 #include "computermind.h"
 #include "controls.h"
+#include "game_text.h"
 #include "settings.h"
 
 namespace trevolin {
@@ -133,6 +134,13 @@ public:
     GameEnd game_end() const;
     // The game so far as plain text.
     std::string game_record() const;
+    // Puts a game read from text on the board as if it had been played: each guess composed
+    // by the player and answered in turn, so that the counts, marks and everything else said
+    // after a turn follow, and a text that ends with the win or the loss leaves the game ended.
+    // A game that runs is abandoned only when the user agrees; `choice` comes in force first
+    // when its sizes differ from those in force. False, with no effect, when the user keeps the
+    // running game or the game does not fit the sizes of `choice`.
+    bool paste_game(const ReadGame& game, const DimensionsChoice& choice);
 
     bool accepts_drop(CellArray array, int index) const;
     // Paints an accepted drop and says what to do next; returns whether it was accepted.
@@ -184,6 +192,8 @@ private:
     void show_guess_check();
     void mark_wrong_answers();
     SearchInput search_input(int answers) const;
+    void play_pasted_game(const ReadGame& game);
+    void put_pegs(CellArray array, int row, const std::vector<ColourValue>& pegs);
     void enable(Control control) { m_view->set_enabled(control, true); }
     void disable(Control control) { m_view->set_enabled(control, false); }
 
