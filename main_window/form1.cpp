@@ -128,7 +128,7 @@ void Form1::show_status(std::string_view text) {
     // While the program is busy the event loop does not run to paint the text, nor to answer a
     // screen reader, which reads a notification's name only when it gets to it: each text shown
     // then would be said as the last. The last is said once, when the command is done.
-    const bool busy = QGuiApplication::overrideCursor() != nullptr;
+    const bool busy = QGuiApplication::overrideCursor() != nullptr || m_status_held;
     const QString shown = to_qstring(text);
     m_status_unsaid = m_status_unsaid || (busy && shown != m_status_panel->text());
     m_status_panel->set_status(shown, !busy);

@@ -77,8 +77,13 @@ public:
     void fitting_changed() override;
     void show_guess_check(std::string_view text, std::string_view brief) override;
 
+    // paste_game.cpp: a game read from text, as the clipboard or a drop holds it.
+    void paste_text(const QByteArray& text);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -118,6 +123,10 @@ private:
     void enter_secret();
     void copy_game();
     void show_fitting(bool on);
+
+    // paste_game.cpp
+    void build_paste_menu(QMenu* game);
+    GameWords game_words() const;
 
     // board_interaction.cpp
     void connect_commands();
@@ -196,6 +205,7 @@ private:
     QTimer m_status_timer;  // the one delayed status message of the whole program
     QString m_pending_status;
     bool m_status_unsaid = false;  // shown while busy, to be announced when the command is done
+    bool m_status_held = false;    // as busy, while a pasted game's turns are replayed
     QPointer<HelpViewer> m_help;
     bool m_quitting = false;  // the user has agreed to end the program
 };

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 Trevolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include "game_text.h"
+
+namespace trevolin {
+
+// What kept a text from being read as a game, in the player's words: "Line 3: 'magneta' is not
+// a colour in play".
+QString describe_text_fault(const TextFault& fault);
+
+}  // namespace trevolin
