@@ -24,7 +24,7 @@ bool names_composer(std::string_view text) {
 bool fits_size(const ReadGame& game, const DimensionsChoice& choice) {
     const int count = static_cast<int>(game.guesses.size());
     if (game.size != GameSize{choice.code_length, choice.colours, choice.guesses} || count < 1 ||
-        count > choice.guesses) {
+        count > choice.guesses || alike_colours(choice).first != 0) {
         return false;
     }
     for (int n = 0; n < count; ++n) {
@@ -46,6 +46,17 @@ bool fits_size(const ReadGame& game, const DimensionsChoice& choice) {
 }
 
 }  // namespace
+
+std::pair<int, int> alike_colours(const DimensionsChoice& choice) {
+    for (int k = 2; k <= choice.colours; ++k) {
+        for (int j = 1; j < k; ++j) {
+            if (choice.selection.at(j - 1) == choice.selection.at(k - 1)) {
+                return {j, k};
+            }
+        }
+    }
+    return {0, 0};
+}
 
 GameFlow::GameFlow(GameSetup& setup, FirstGuessSource first_guess)
     : m_setup(setup), m_first_guess(std::move(first_guess)) {}

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "after_game.h"
@@ -63,6 +64,11 @@ public:
 // One keyboard step from colour k (0 for none) through colours 1..colours in number order,
 // wrapping around; from none to the first (step +1) or the last (step -1).
 int step_colour(int k, int step, int colours);
+
+// The two lowest colour numbers that `choice` would draw in the same colour, 0 and 0 when
+// none: a game needing both could not be shown. Hidden selection slots can hold a colour of
+// one in play.
+std::pair<int, int> alike_colours(const DimensionsChoice& choice);
 
 using FirstGuessSource = std::function<Code(int length, int colours)>;
 

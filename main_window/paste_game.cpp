@@ -101,6 +101,14 @@ QString describe_text_fault(const TextFault& fault) {
     return translated("Line %1: %2").arg(fault.line).arg(what);
 }
 
+QString describe_alike_colours(int first, int second) {
+    return translated(
+               "Colours %1 and %2 of the game would look the same: change one in Game "
+               "dimensions")
+        .arg(first)
+        .arg(second);
+}
+
 void Form1::build_paste_menu(QMenu* game) {
     auto* paste = new QAction(QStringLiteral("&Paste a game"), this);
     paste->setObjectName(QStringLiteral("mnu_paste"));
@@ -151,6 +159,10 @@ void Form1::paste_text(const QByteArray& text) {
     choice.code_length = game.size.length;
     choice.colours = game.size.colours;
     choice.guesses = game.size.guess_limit;
+    if (const auto [first, second] = alike_colours(choice); first != 0) {
+        m_status_panel->set_status(describe_alike_colours(first, second));
+        return;
+    }
     // Every turn replayed shows its own status; only the last is said.
     m_status_held = true;
     const bool pasted = m_flow.paste_game(game, choice);

@@ -11,5 +11,8 @@ namespace trevolin {
 // What kept a text from being read as a game, in the player's words: "Line 3: 'magneta' is not
 // a colour in play".
 QString describe_text_fault(const TextFault& fault);
+// Why a game that needs more colours than are in play cannot be shown with those the
+// dimensions would bring in.
+QString describe_alike_colours(int first, int second);
 
 }  // namespace trevolin

@@ -182,18 +182,23 @@ TEST_F(PasteGameTest, AGameThatDoesNotFitTheSizesChangesNothing) {
         const char* name;
         std::function<void(ReadGame&, DimensionsChoice&)> spoil;
     };
-    for (const Case& c : {
-             Case{"colour_out_of_play",
-                  [](ReadGame&g, DimensionsChoice&) { g.guesses[1].code[0] = 7; }},
-             Case{"position_past_the_length",
-                  [](ReadGame&g, DimensionsChoice&) { g.guesses[1].code[4] = 1; }},
-             Case{"sizes_apart", [](ReadGame&, DimensionsChoice&d) { d.code_length = 5; }},
-             Case{"impossible_answer",
-                  [](ReadGame&g, DimensionsChoice&) { g.guesses[0].score = 31; }},
-             Case{"unanswered_before_last",
-                  [](ReadGame&g, DimensionsChoice&) { g.guesses[0].answered = false; }},
-             Case{"no_guess", [](ReadGame&g, DimensionsChoice&) { g.guesses.clear(); }},
-         }) {
+    const std::vector<Case> cases{
+        Case{"colour_out_of_play",
+             [](ReadGame& g, DimensionsChoice&) { g.guesses[1].code[0] = 7; }},
+        Case{"position_past_the_length",
+             [](ReadGame& g, DimensionsChoice&) { g.guesses[1].code[4] = 1; }},
+        Case{"sizes_apart", [](ReadGame&, DimensionsChoice& d) { d.code_length = 5; }},
+        Case{"impossible_answer", [](ReadGame& g, DimensionsChoice&) { g.guesses[0].score = 31; }},
+        Case{"unanswered_before_last",
+             [](ReadGame& g, DimensionsChoice&) { g.guesses[0].answered = false; }},
+        Case{"no_guess", [](ReadGame& g, DimensionsChoice&) { g.guesses.clear(); }},
+        Case{"colours_that_look_alike",
+             [](ReadGame& g, DimensionsChoice& d) {
+                 g.size.colours = d.colours = 8;
+                 d.selection[7] = d.selection[2];
+             }},
+    };
+    for (const Case& c : cases) {
         ReadGame spoilt = game;
         DimensionsChoice dimensions = sized(game);
         c.spoil(spoilt, dimensions);
