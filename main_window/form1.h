@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include <QHash>
@@ -127,6 +128,7 @@ private:
     // paste_game.cpp
     void build_paste_menu(QMenu* game);
     GameWords game_words() const;
+    void tell_replayed_board();
 
     // board_interaction.cpp
     void connect_commands();
@@ -205,7 +207,11 @@ private:
     QTimer m_status_timer;  // the one delayed status message of the whole program
     QString m_pending_status;
     bool m_status_unsaid = false;  // shown while busy, to be announced when the command is done
-    bool m_status_held = false;    // as busy, while a pasted game's turns are replayed
+    // While a pasted game's turns are replayed, a screen reader is told only where they end:
+    // statuses are held as while busy, and so are the controls' states and the cells' names.
+    bool m_replaying = false;
+    std::array<std::optional<bool>, kControlNames.size()> m_held_enabled{};
+    std::array<std::optional<bool>, kControlNames.size()> m_held_visible{};
     QPointer<HelpViewer> m_help;
     bool m_quitting = false;  // the user has agreed to end the program
 };

@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include <utility>
+
 #include "colour_names.h"
 #include "form1.h"
 
@@ -163,13 +165,36 @@ void Form1::paste_text(const QByteArray& text) {
         m_status_panel->set_status(describe_alike_colours(first, second));
         return;
     }
-    // Every turn replayed shows its own status; only the last is said.
-    m_status_held = true;
+    // Each turn replayed changes the board, its controls and the status line, and a screen
+    // reader told of every step would drop most of them: it hears where the turns end.
+    m_replaying = true;
     const bool pasted = m_flow.paste_game(game, choice);
-    m_status_held = false;
+    m_replaying = false;
+    tell_replayed_board();
     if (pasted && game.size != in_force) {
         m_dimensions.set_sizes(choice.colours, choice.guesses, choice.code_length);
         apply_window_half();
+    }
+}
+
+void Form1::tell_replayed_board() {
+    for (std::size_t i = 0; i < kControlNames.size(); ++i) {
+        const Control control = kControlNames.at(i).control;
+        if (const std::optional<bool> on = std::exchange(m_held_visible.at(i), std::nullopt)) {
+            set_visible(control, *on);
+        }
+        if (const std::optional<bool> on = std::exchange(m_held_enabled.at(i), std::nullopt)) {
+            set_enabled(control, *on);
+        }
+    }
+    for (const CellArray array : {CellArray::Code, CellArray::Guess, CellArray::Result}) {
+        const int cells = array == CellArray::Code ? kMaxCodeLength : kBoardCells;
+        for (int i = 0; i < cells; ++i) {
+            describe_cell(array, i);
+        }
+    }
+    for (int r = 0; r < kMaxGuesses; ++r) {
+        describe_clue_block(r);
     }
 }
 
