@@ -21,7 +21,7 @@ struct GameSize {
     int length = 4;
     int colours = 6;
     int guess_limit = 6;
-    bool operator==(const GameSize&) const = default;
+    friend bool operator==(GameSize, GameSize) = default;
 };
 
 // The words a text is read in: the record's keywords and the names of the colours. They are
