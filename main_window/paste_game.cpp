@@ -21,7 +21,7 @@ namespace trevolin {
 namespace {
 
 // A line quoted whole would push the rest of the message out of the status line.
-constexpr qsizetype kLongestQuote = 40;
+constexpr qsizetype kLongestQuote = 16;
 
 QString quoted(const std::string& word) {
     QString text = QString::fromStdString(word);

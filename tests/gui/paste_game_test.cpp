@@ -117,7 +117,7 @@ void PasteGameTest::each_fault_reads_in_the_players_words_data() {
     QTest::newRow("unreadable") << QByteArray("3455: one black")
                                 << "Line 1: 'one black' cannot be read";
     QTest::newRow("long word") << QByteArray("3455: " + QByteArray(60, 'x'))
-                               << "Line 1: '" + QString(39, 'x') + QChar(0x2026) +
+                               << "Line 1: '" + QString(15, 'x') + QChar(0x2026) +
                                       "' cannot be read";
     QTest::newRow("size") << QByteArray("Trevolin game: 7 positions, 6 colours, up to 6 guesses")
                           << "Line 1: 7 positions is outside the game's range, 3 to 6";
