@@ -524,6 +524,11 @@ GameText read_game(std::string_view text, const GameWords& words, GameSize in_fo
     if (const std::optional<TextFault> fault = fault_of_text(text)) {
         return *fault;
     }
+    // Some editors begin a saved or copied text with a byte order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
     GameReader reader(words, in_force);
     int line = 1;
     std::size_t start = 0;

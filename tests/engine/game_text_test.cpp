@@ -159,6 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
              "Guess 2: a, b, c, d (1 2 3 4) - 0 black 0 white - 0 codes fit\n\n"
              "No code fits every answer.\n",
              "4x6x6: 1234=30 1234=00 NoCodeFits"},
+        Case{"after_a_byte_order_mark",
+             "\xEF\xBB\xBFTrevolin game: 4 positions, 6 colours, up to 6 guesses\n1234 0 0",
+             "4x6x6!: 1234=00 InPlay"},
         Case{"smallest_size", "Trevolin game: 3 positions, 3 colours, up to 3 guesses\n333 1 0",
              "3x3x3!: 333=10 InPlay"},
         Case{"largest_size",
