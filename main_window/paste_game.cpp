@@ -103,6 +103,10 @@ QString describe_text_fault(const TextFault& fault) {
     return translated("Line %1: %2").arg(fault.line).arg(what);
 }
 
+QString describe_empty_clipboard() {
+    return translated("The clipboard holds no text to paste");
+}
+
 QString describe_alike_colours(int first, int second) {
     return translated(
                "Colours %1 and %2 of the game would look the same: change one in Game "
@@ -122,10 +126,11 @@ void Form1::build_paste_menu(QMenu* game) {
     connect(
         paste, &QAction::triggered, this,
         [this] {
-            if (const QMimeData* mime = QGuiApplication::clipboard()->mimeData()) {
+            const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+            if (holds_text(mime)) {
                 paste_text(text_bytes(mime));
             } else {
-                paste_text({});
+                m_status_panel->set_status(describe_empty_clipboard());
             }
             after_user_action();
         },

@@ -14,5 +14,7 @@ QString describe_text_fault(const TextFault& fault);
 // Why a game that needs more colours than are in play cannot be shown with those the
 // dimensions would bring in.
 QString describe_alike_colours(int first, int second);
+// What pasting says when the clipboard holds nothing that is text, a picture say.
+QString describe_empty_clipboard();
 
 }  // namespace trevolin

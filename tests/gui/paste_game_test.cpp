@@ -72,6 +72,7 @@ private slots:
     void the_command_has_its_key_and_a_unique_access_key();
     void each_fault_reads_in_the_players_words_data();
     void each_fault_reads_in_the_players_words();
+    void a_clipboard_without_text_says_so();
     void a_pasted_game_goes_on_and_its_rows_read_as_played_ones();
     void a_refused_text_changes_nothing_and_says_why();
     void a_text_dropped_on_the_window_is_pasted();
@@ -141,6 +142,20 @@ void PasteGameTest::each_fault_reads_in_the_players_words() {
     put_on_clipboard(text);
     w.trigger("mnu_paste");
     QCOMPARE(w.window.status_text(), message);
+}
+
+// Nothing on the clipboard, or no text, is not a text without guesses.
+void PasteGameTest::a_clipboard_without_text_says_so() {
+    Windows w;
+    QGuiApplication::clipboard()->clear();
+    w.trigger("mnu_paste");
+    QCOMPARE(w.window.status_text(), QStringLiteral("The clipboard holds no text to paste"));
+    auto* picture = new QMimeData;
+    picture->setData(QStringLiteral("image/png"), QByteArray("\x89PNG"));
+    QGuiApplication::clipboard()->setMimeData(picture);
+    w.trigger("mnu_paste");
+    QCOMPARE(w.window.status_text(), QStringLiteral("The clipboard holds no text to paste"));
+    QCOMPARE(w.flow.guess_count(), 0);
 }
 
 void PasteGameTest::a_pasted_game_goes_on_and_its_rows_read_as_played_ones() {

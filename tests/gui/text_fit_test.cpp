@@ -138,7 +138,7 @@ QStringList main_window_texts() {
     }
     all << text(texts::kLostBefore) + QStringLiteral("8") + text(texts::kLostAfter);
     // What a paste that cannot be read says, each kind at its longest.
-    all << text(texts::kGamePasted) << describe_alike_colours(7, 8);
+    all << text(texts::kGamePasted) << describe_alike_colours(7, 8) << describe_empty_clipboard();
     const std::string longest_word(16, 'W');
     for (int kind = 0; kind <= static_cast<int>(ReadFault::TooManyGuesses); ++kind) {
         all << describe_text_fault(
