@@ -145,7 +145,8 @@ public:
     // after a turn follow, and a text that ends with the win or the loss leaves the game ended.
     // A game that runs is abandoned only when the user agrees; `choice` comes in force first
     // when its sizes differ from those in force. False, with no effect, when the user keeps the
-    // running game or the game does not fit the sizes of `choice`.
+    // running game, or the game does not fit the sizes of `choice` or needs colours it would
+    // draw alike.
     bool paste_game(const ReadGame& game, const DimensionsChoice& choice);
 
     bool accepts_drop(CellArray array, int index) const;
