@@ -245,6 +245,13 @@ DimensionsChoice Form2::choice() const {
     return {colours(), guesses(), code_length(), selection(), m_palette};
 }
 
+void Form2::set_sizes(int colours, int guesses, int length) {
+    ensure_built();
+    m_sld_colours->setValue(colours);
+    m_sld_guesses->setValue(guesses);
+    m_sld_secretcode->setValue(length);
+}
+
 Selection Form2::selection() const {
     if (m_tab_bar == nullptr) {
         return initial_selection();

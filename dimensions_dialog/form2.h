@@ -65,6 +65,7 @@ public:
 
     // DimensionsDialog
     DimensionsChoice choice() const override;
+    void set_sizes(int colours, int guesses, int length) override;
     void fit_status_bar(const QFont& font) override;
     void open_dialog() override;
     void close_dialog() override;

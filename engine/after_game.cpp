@@ -28,6 +28,19 @@ std::string codes(std::uint64_t count) {
     return std::to_string(count) + (count == 1 ? " code" : " codes");
 }
 
+// A redefined colour's name holds a comma ("close to brown, #8B4513"), which would read as two
+// pegs in a list of names: such a name is quoted, as a spreadsheet quotes a field.
+std::string record_name(const std::string& name) {
+    if (name.find_first_of(",()\"") == std::string::npos && name.find(" - ") == std::string::npos) {
+        return name;
+    }
+    std::string quoted = "\"";
+    for (const char c : name) {
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    }
+    return quoted + "\"";
+}
+
 }  // namespace
 
 std::vector<AnswerDifference> wrong_answers(const SearchInput& input, Code secret) {
@@ -172,7 +185,7 @@ std::string record_game(const GameRecord& record) {
     text += "Colours:";
     for (int k = 1; k <= record.colours; ++k) {
         text += k == 1 ? " " : ", ";
-        text += std::to_string(k) + " " + record.colour_names.at(k - 1);
+        text += std::to_string(k) + " " + record_name(record.colour_names.at(k - 1));
     }
     text += "\n\n";
 
@@ -185,7 +198,7 @@ std::string record_game(const GameRecord& record) {
         std::string numbers;
         for (int p = 0; p < length; ++p) {
             names += p == 0 ? "" : ", ";
-            names += record.colour_names.at(guess[p] - 1);
+            names += record_name(record.colour_names.at(guess[p] - 1));
             numbers += p == 0 ? "" : " ";
             numbers += std::to_string(guess[p]);
         }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "analysis.h"
 #include "colour_names.h"
@@ -18,7 +19,44 @@ bool names_composer(std::string_view text) {
     return text == texts::kComputer || text == texts::kPlayer;
 }
 
+// What a game on the board must be: colours in play, answers a code can get, and nothing after
+// an unanswered guess or a win.
+bool fits_size(const ReadGame& game, const DimensionsChoice& choice) {
+    const int count = static_cast<int>(game.guesses.size());
+    if (game.size != GameSize{choice.code_length, choice.colours, choice.guesses} || count < 1 ||
+        count > choice.guesses || alike_colours(choice).first != 0) {
+        return false;
+    }
+    for (int n = 0; n < count; ++n) {
+        const ReadGuess& guess = game.guesses[n];
+        for (int p = 0; p < kMaxCodeLength; ++p) {
+            const int k = guess.code[p];
+            if (p < choice.code_length ? (k < 1 || k > choice.colours) : k != 0) {
+                return false;
+            }
+        }
+        const bool last = n + 1 == count;
+        if ((!guess.answered && !last) ||
+            (guess.answered && !is_possible_score(guess.score, choice.code_length)) ||
+            (!last && guess.score == winning_score(choice.code_length))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+std::pair<int, int> alike_colours(const DimensionsChoice& choice) {
+    for (int k = 2; k <= choice.colours; ++k) {
+        for (int j = 1; j < k; ++j) {
+            if (choice.selection.at(j - 1) == choice.selection.at(k - 1)) {
+                return {j, k};
+            }
+        }
+    }
+    return {0, 0};
+}
 
 GameFlow::GameFlow(GameSetup& setup, FirstGuessSource first_guess)
     : m_setup(setup), m_first_guess(std::move(first_guess)) {}
@@ -646,6 +684,66 @@ void GameFlow::show_guess_check() {
     }
     const GuessCheck check = check_composed_guess();
     m_view->show_guess_check(describe_check(check), describe_check_briefly(check));
+}
+
+bool GameFlow::paste_game(const ReadGame& game, const DimensionsChoice& choice) {
+    if (!fits_size(game, choice) ||
+        (m_state != GameState::Idle &&
+         !m_view->ask_ok_cancel(texts::kAbandonQuestion, texts::kTitle))) {
+        return false;
+    }
+    const GameSettings& s = m_setup.settings;
+    if (GameSize{s.code_length, s.colour_count, s.guess_limit} != game.size) {
+        change_dimensions(choice);
+    } else if (m_state != GameState::Idle) {
+        end_open_game();
+    }
+    play_pasted_game(game);
+    return true;
+}
+
+// The first guess comes as ComputerMind's, as every game starts, the others as the player's;
+// nothing random and no opening of the fewest-guesses mode may stand in for the text's.
+void GameFlow::play_pasted_game(const ReadGame& game) {
+    FirstGuessSource drawn =
+        std::exchange(m_first_guess, [&game](int, int) { return game.guesses.front().code; });
+    const bool fewest = std::exchange(m_fewest_guesses, false);
+    new_game();
+    m_first_guess = std::move(drawn);
+    m_fewest_guesses = fewest;
+    for (std::size_t i = 0; i < game.guesses.size(); ++i) {
+        const ReadGuess& guess = game.guesses[i];
+        if (i > 0) {
+            confirm_composer(texts::kPlayer);
+            std::vector<ColourValue> pegs;
+            for (int p = 0; p < length(); ++p) {
+                pegs.push_back(colour_of(m_setup, guess.code[p]));
+            }
+            put_pegs(CellArray::Guess, m_guess_count, pegs);
+            finish_player_guess();
+        }
+        if (!guess.answered) {
+            break;
+        }
+        std::vector<ColourValue> clues(guess.score / kBlackPeg, kBlack);
+        clues.insert(clues.end(), guess.score % kBlackPeg, kWhite);
+        put_pegs(CellArray::Result, m_guess_count - 1, clues);
+        assign_clues();
+    }
+    // The search that found nothing is ComputerMind's; only answers that no code fits repeat it.
+    if (game.end == GameEnd::NoCodeFits && m_state == GameState::ChoosingComposer &&
+        count_fitting(m_misfits, 0) == 0) {
+        confirm_composer(texts::kComputer);
+    }
+    if (m_state != GameState::Idle && m_state != GameState::NoCodeFits) {
+        m_view->show_status(texts::kGamePasted);
+    }
+}
+
+void GameFlow::put_pegs(CellArray array, int row, const std::vector<ColourValue>& pegs) {
+    for (std::size_t p = 0; p < pegs.size(); ++p) {
+        drop_peg(array, kRowPitch * row + static_cast<int>(p), pegs[p]);
+    }
 }
 
 std::string GameFlow::game_record() const {

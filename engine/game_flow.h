@@ -6,12 +6,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "after_game.h"
 #include "computermind.h"
 #include "control_table.h"
 #include "controls.h"
+#include "game_text.h"
 #include "settings.h"
 
 namespace trevolin {
@@ -59,6 +61,10 @@ public:
     virtual void show_guess_check(std::string_view text, std::string_view brief) = 0;
 };
 
+// The two lowest colour numbers that `choice` would draw in the same colour, 0 and 0 when
+// none: a game needing both could not be shown. Hidden selection slots can hold a colour of
+// one in play.
+std::pair<int, int> alike_colours(const DimensionsChoice& choice);
 using FirstGuessSource = std::function<Code(int length, int colours)>;
 
 // The turns of one game: owns the per-game records and tells the view what to show.
@@ -132,6 +138,14 @@ public:
     GameEnd game_end() const;
     // The game so far as plain text.
     std::string game_record() const;
+    // Puts a game read from text on the board as if it had been played: each guess composed
+    // by the player and answered in turn, so that the counts, marks and everything else said
+    // after a turn follow, and a text that ends with the win or the loss leaves the game ended.
+    // A game that runs is abandoned only when the user agrees; `choice` comes in force first
+    // when its sizes differ from those in force. False, with no effect, when the user keeps the
+    // running game, or the game does not fit the sizes of `choice` or needs colours it would
+    // draw alike.
+    bool paste_game(const ReadGame& game, const DimensionsChoice& choice);
 
     bool accepts_drop(CellArray array, int index) const;
     // Paints an accepted drop and says what to do next; returns whether it was accepted.
@@ -186,6 +200,8 @@ private:
     void show_guess_check();
     void mark_wrong_answers();
     SearchInput search_input(int answers) const;
+    void play_pasted_game(const ReadGame& game);
+    void put_pegs(CellArray array, int row, const std::vector<ColourValue>& pegs);
 
     GameSetup& m_setup;
     FirstGuessSource m_first_guess;

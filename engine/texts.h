@@ -50,6 +50,7 @@ constexpr std::string_view kSecretAgrees = "Every answer agrees with this code";
 constexpr std::string_view kSecretDiffers =
     "The marked answers differ from what this code gives them";
 constexpr std::string_view kGameCopied = "The game is copied; paste it wherever you like";
+constexpr std::string_view kGamePasted = "The game is pasted; go on with it where it stopped";
 constexpr std::string_view kCorrectToSecret =
     "Correct every marked answer to what this code gives it?";
 

@@ -31,6 +31,7 @@ void Form1::build_after_game_menu(QMenu* game) {
     copy->setEnabled(false);
     // The shortcut works wherever focus is in the window, with the menu closed.
     addAction(copy);
+    build_paste_menu(game);
 }
 
 void Form1::connect_after_game() {

@@ -110,7 +110,9 @@ void Form1::paint_cell(CellArray array, int index, ColourValue colour) {
         m_spoken_guesses = std::min(m_spoken_guesses, index / kRowPitch);
     }
     cell(array, index)->set_colour(colour);
-    describe_cell(array, index);
+    if (!m_replaying) {
+        describe_cell(array, index);
+    }
     mark_cell(array, index);
 }
 
@@ -119,10 +121,18 @@ ColourValue Form1::cell_colour(CellArray array, int index) const {
 }
 
 void Form1::set_enabled(Control name, bool enabled) {
+    if (m_replaying) {
+        m_held_enabled.at(static_cast<std::size_t>(name)) = enabled;
+        return;
+    }
     switch_control(control(name), enabled, &QWidget::setEnabled, &QAction::setEnabled);
 }
 
 void Form1::set_visible(Control name, bool visible) {
+    if (m_replaying) {
+        m_held_visible.at(static_cast<std::size_t>(name)) = visible;
+        return;
+    }
     switch_control(control(name), visible, &QWidget::setVisible, &QAction::setVisible);
 }
 
@@ -138,7 +148,7 @@ void Form1::show_status(std::string_view text) {
     // While the program is busy the event loop does not run to paint the text, nor to answer a
     // screen reader, which reads a notification's name only when it gets to it: each text shown
     // then would be said as the last. The last is said once, when the command is done.
-    const bool busy = QGuiApplication::overrideCursor() != nullptr;
+    const bool busy = QGuiApplication::overrideCursor() != nullptr || m_replaying;
     const QString shown = to_qstring(text);
     m_status_unsaid = m_status_unsaid || (busy && shown != m_status_panel->text());
     const bool said_before = shown == std::exchange(m_hushed, QString());
@@ -194,6 +204,9 @@ QStringList Form1::row_notes(int row) const {
 }
 
 void Form1::describe_clue_block(int row) {
+    if (m_replaying) {
+        return;
+    }
     const QString text = row_notes(row).join('\n');
     // Only the clue cells in view: the others would only add events.
     for (int p = 0; p < m_setup.settings.code_length; ++p) {

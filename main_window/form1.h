@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include <QHash>
@@ -77,8 +78,13 @@ public:
     void fitting_changed() override;
     void show_guess_check(std::string_view text, std::string_view brief) override;
 
+    // paste_game.cpp: a game read from text, as the clipboard or a drop holds it.
+    void paste_text(const QByteArray& text);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -119,6 +125,11 @@ private:
     void enter_secret();
     void copy_game();
     void show_fitting(bool on);
+
+    // paste_game.cpp
+    void build_paste_menu(QMenu* game);
+    GameWords game_words() const;
+    void tell_replayed_board();
 
     // board_interaction.cpp
     void connect_commands();
@@ -202,6 +213,11 @@ private:
     bool m_status_unsaid = false;  // shown while busy, to be announced when the command is done
     QString m_hushed;  // the status a delayed text replaced without a word, not to be said again
     QString m_said_check;  // the check of the guess being composed as last announced
+    // While a pasted game's turns are replayed, a screen reader is told only where they end:
+    // statuses are held as while busy, and so are the controls' states and the cells' names.
+    bool m_replaying = false;
+    std::array<std::optional<bool>, kControlNames.size()> m_held_enabled{};
+    std::array<std::optional<bool>, kControlNames.size()> m_held_visible{};
     QPointer<HelpViewer> m_help;
     bool m_quitting = false;  // the user has agreed to end the program
 };

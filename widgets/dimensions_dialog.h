@@ -21,6 +21,8 @@ public:
 
     // What the dialog holds, which takes effect only when the game flow applies it.
     virtual DimensionsChoice choice() const = 0;
+    // Shows sizes that came in force without the dialog, as a pasted game's do.
+    virtual void set_sizes(int colours, int guesses, int length) = 0;
 
     // Its status bar follows the main window's font, across its own width.
     virtual void fit_status_bar(const QFont& font) = 0;

@@ -168,6 +168,15 @@ def play_and_win():
     key("b", [r"clue 2\.4: black", r"^ASSIGNED push button"])
     key("Return", [r"^Yes\.\.\. Trevolin found the secret code !!",
                    r"The secret code: %s" % re.escape(colours(second) or "")], "the win")
+    paste_the_game_back(second)
+
+
+def paste_the_game_back(second):
+    """The won game copied and pasted back: its end is said again, its rows read as played."""
+    key("ctrl+shift+c", [r"^The game is copied"], "Copy the game")
+    key("ctrl+shift+v", [r"^Yes\.\.\. Trevolin found the secret code !!"], "Paste a game")
+    # As a played row of an ended game reads.
+    key("ctrl+2", [r"Guess 2: %s" % re.escape(colours(second) or "")], "reading a pasted guess")
 
 
 def the_game_menu():
@@ -176,12 +185,14 @@ def the_game_menu():
     key("g", [r"^New game"], "the Game menu by its access key")
     # Commands that do not apply are passed by; each option reads with its state, ticked or not.
     key("Down", [r"^Show the codes that fit not checked\.?$"])
+    key("Down", [r"^Paste a game\.?$"])
     key("Down", [r"^Show how many codes fit not checked\.?$"])
     key("Down", [r"^Show colour numbers not checked\.?$"])
     key("Return", [r"^New Game push button"], "ticking the colour numbers")
     key("alt", [r"^Game"])
     key("Down", [r"^New game"], "Alt then Down")
     key("Down", [r"^Show the codes that fit not checked\.?$"])
+    key("Down", [r"^Paste a game\.?$"])
     key("Down", [r"^Show how many codes fit not checked\.?$"])
     key("Down", [r"^Show colour numbers checked\.?$"])
     key("Down", [r"^ComputerMind plays for the fewest guesses not checked\.?$"])

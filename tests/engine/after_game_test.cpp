@@ -377,6 +377,27 @@ TEST(GameRecordTest, TheRecordReadsAsTheSizeTheGuessesAndTheEnd) {
     EXPECT_EQ(record_game(record), expected);
 }
 
+// A redefined colour's name holds a comma; quoted, every peg of a guess stays one name.
+TEST(GameRecordTest, ANameWithACommaIsQuotedSoEachPegReadsAsOneName) {
+    const Game game(5, 3, "12333:3");
+    const GameRecord record{5,
+                            3,
+                            6,
+                            {"blue", "close to brown, #8B4513", "red"},
+                            1,
+                            1,
+                            &game.guesses,
+                            &game.scores,
+                            GameEnd::InPlay};
+    const std::string text = record_game(record);
+    EXPECT_NE(text.find("Colours: 1 blue, 2 \"close to brown, #8B4513\", 3 red\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Guess 1: blue, \"close to brown, #8B4513\", red, red, red (1 2 3 3 3)"),
+              std::string::npos)
+        << text;
+}
+
 TEST(GameRecordTest, TheLastLineSaysHowTheGameEnded) {
     const Game game(3, 3, "123:3 231:30");
     struct Case {

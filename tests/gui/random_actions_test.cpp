@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QMap>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QSlider>
@@ -24,7 +25,9 @@
 #include "analysis.h"
 #include "colour_names.h"
 #include "dialog_texts.h"
+#include "game_text.h"
 #include "layout_helpers.h"
+#include "paste_game.h"
 #include "texts.h"
 #include "windows_fixture.h"
 
@@ -38,21 +41,37 @@ constexpr int kActionsShownOnFailure = 20;
 
 QSet<QString> program_texts() {
     QSet<QString> all{QString()};
-    for (std::string_view t : {texts::kWelcome,           texts::kClickNewGame,
-                               texts::kFirstGuess,        texts::kCopyGuess,
-                               texts::kCopyOwnGuess,      texts::kWon,
-                               texts::kWhoComposes,       texts::kUseCombo,
-                               texts::kChooseAndOk,       texts::kComposeGuess,
-                               texts::kThinking,          texts::kNoCombinations,
-                               texts::kSeeHelp,           texts::kComputerGuess,
-                               texts::kOwnGuess,          texts::kAbandoned,
-                               texts::kGuessDone,         texts::kCluesDone,
-                               texts::kAnswerCorrected,   texts::kBestFirstGuess,
-                               texts::kLearningGuess,     texts::kSecretAgrees,
-                               texts::kSecretDiffers,     texts::kGameCopied,
-                               dialog_texts::kColoursTab, dialog_texts::kBoardTab,
-                               dialog_texts::kDragHint,   dialog_texts::kRightClickHint,
-                               dialog_texts::kDuplicate,  dialog_texts::kTooAlike,
+    for (std::string_view t : {texts::kWelcome,
+                               texts::kClickNewGame,
+                               texts::kFirstGuess,
+                               texts::kCopyGuess,
+                               texts::kCopyOwnGuess,
+                               texts::kWon,
+                               texts::kWhoComposes,
+                               texts::kUseCombo,
+                               texts::kChooseAndOk,
+                               texts::kComposeGuess,
+                               texts::kThinking,
+                               texts::kNoCombinations,
+                               texts::kSeeHelp,
+                               texts::kComputerGuess,
+                               texts::kOwnGuess,
+                               texts::kAbandoned,
+                               texts::kGuessDone,
+                               texts::kCluesDone,
+                               texts::kAnswerCorrected,
+                               texts::kBestFirstGuess,
+                               texts::kLearningGuess,
+                               texts::kSecretAgrees,
+                               texts::kSecretDiffers,
+                               texts::kGameCopied,
+                               texts::kGamePasted,
+                               dialog_texts::kColoursTab,
+                               dialog_texts::kBoardTab,
+                               dialog_texts::kDragHint,
+                               dialog_texts::kRightClickHint,
+                               dialog_texts::kDuplicate,
+                               dialog_texts::kTooAlike,
                                dialog_texts::kLikeBoard}) {
         all << text(t);
     }
@@ -213,7 +232,7 @@ public:
             return QStringLiteral("%1 windows visible").arg(w.window.isVisible() ? 2 : 0);
         }
         for (const QString& status : {w.window.status_text(), w.dialog.status_text()}) {
-            if (!m_texts.contains(status)) {
+            if (!m_texts.contains(status) && status != m_refusal) {
                 return QStringLiteral("foreign status text: ") + status;
             }
         }
@@ -600,6 +619,7 @@ private:
         if (w.action("mnu_copy")->isEnabled()) {
             choices.emplace_back(1, [this] { copy_the_game(); });
         }
+        choices.emplace_back(1, [this] { paste_a_game(); });
         if (w.window.fitting_window() != nullptr && w.window.fitting_window()->isVisible()) {
             choices.emplace_back(1, [this] {
                 m_last = QStringLiteral("close box of the fitting codes");
@@ -1007,6 +1027,211 @@ private:
         }
     }
 
+    // What a paste may change: the record, the board, the state and the controls.
+    QStringList game_shown() const {
+        const Windows& w = *m_windows;
+        QStringList shown{QString::fromStdString(w.flow.game_record()),
+                          QString::number(int(w.flow.state()))};
+        for (const char* array : {"lbl_guess", "lbl_result"}) {
+            for (int i = 0; i < kBoardCells; ++i) {
+                shown << QString::number(w.colour(layout::indexed(array, i)));
+            }
+        }
+        for (const auto& [control, name] : kControlNames) {
+            const QString object = text(name);
+            const QObject* found = w.main<QObject>(object);
+            found = found != nullptr ? found : w.action(object);
+            shown << object + (found->property("enabled").toBool() ? " on" : " off");
+        }
+        return shown;
+    }
+
+    // Guesses typed by hand, one a line, in the forms a player types, now and then with a size
+    // or one guess too many.
+    QByteArray typed_game() {
+        const Windows& w = *m_windows;
+        GameSize size{w.setup.settings.code_length, w.setup.settings.colour_count,
+                      w.setup.settings.guess_limit};
+        QByteArray text;
+        if (pick(3) == 0) {
+            size = {3 + pick(4), 3 + pick(6), 3 + pick(6)};
+            text += QStringLiteral("Trevolin game: %1 positions, %2 colours, up to %3 guesses\n")
+                        .arg(size.length)
+                        .arg(size.colours)
+                        .arg(size.guess_limit)
+                        .toUtf8();
+        }
+        const int count = 1 + pick(size.guess_limit + 1);
+        for (int n = 1; n <= count; ++n) {
+            const int form = pick(3);
+            for (int p = 0; p < size.length; ++p) {
+                const int k = 1 + pick(size.colours);
+                text += form == 2 ? QByteArray(p == 0 ? "" : " ") + QByteArray::number(k)
+                                  : QByteArray::number(k);
+            }
+            if (n == count && pick(3) == 0) {
+                text += "\n";
+                break;
+            }
+            const int blacks = n == count && pick(4) == 0 ? size.length : pick(size.length);
+            int whites = pick(size.length - blacks + 1);
+            whites = blacks == size.length - 1 && whites == 1 ? 0 : whites;
+            text += form == 0 ? QStringLiteral(" %1 %2\n").arg(blacks).arg(whites).toUtf8()
+                    : form == 1
+                        ? QStringLiteral(" %1%2\n").arg(blacks).arg(whites).toUtf8()
+                        : QStringLiteral(": %1 black %2 white\n").arg(blacks).arg(whites).toUtf8();
+        }
+        return text;
+    }
+
+    // A line dropped, doubled or a few bytes changed.
+    QByteArray garbled(QByteArray text) {
+        QList<QByteArray> lines = text.split('\n');
+        switch (pick(3)) {
+            case 0:
+                lines.removeAt(pick(static_cast<int>(lines.size())));
+                break;
+            case 1: {
+                const int i = pick(static_cast<int>(lines.size()));
+                lines.insert(i, lines.at(i));
+                break;
+            }
+            default:
+                for (int bytes = 1 + pick(3); bytes > 0 && !text.isEmpty(); --bytes) {
+                    QByteArray& line = lines[pick(static_cast<int>(lines.size()))];
+                    if (!line.isEmpty()) {
+                        line[pick(static_cast<int>(line.size()))] = static_cast<char>(pick(256));
+                    }
+                }
+                break;
+        }
+        return lines.join('\n');
+    }
+
+    QByteArray text_to_paste() {
+        Windows& w = *m_windows;
+        switch (pick(5)) {
+            case 0:
+                if (w.flow.game_on_board()) {
+                    return QByteArray::fromStdString(w.flow.game_record());
+                }
+                return typed_game();
+            case 1:
+                return typed_game();
+            case 2:
+                return garbled(w.flow.game_on_board() && pick(2) == 0
+                                   ? QByteArray::fromStdString(w.flow.game_record())
+                                   : typed_game());
+            case 3: {
+                QByteArray bytes;
+                for (int i = pick(200); i > 0; --i) {
+                    bytes += static_cast<char>(pick(256));
+                }
+                return bytes;
+            }
+            default:
+                return pick(2) == 0 ? QByteArray() : QByteArray(70000, '1');
+        }
+    }
+
+    // Read as the window reads it: the colours in play by name, then those a larger number
+    // of colours would bring in.
+    GameText expected_reading(const QByteArray& bytes) const {
+        const Windows& w = *m_windows;
+        const GameSettings& s = w.setup.settings;
+        GameWords words;
+        for (int k = 1; k <= kMaxColours; ++k) {
+            words.colour_names.push_back(colour_name(
+                k <= s.colour_count ? colour_of(w.setup, k) : w.dialog.choice().selection[k - 1]));
+        }
+        return read_game(std::string_view(bytes.constData(), std::size_t(bytes.size())), words,
+                         {s.code_length, s.colour_count, s.guess_limit});
+    }
+
+    // Through the menu, its key or a drop; a running game is abandoned or kept at random. A
+    // refused text says why and leaves the game as it was; a read one is the game on the board.
+    void paste_a_game() {
+        Windows& w = *m_windows;
+        const QByteArray bytes = text_to_paste();
+        const GameText expected = expected_reading(bytes);
+        const QStringList before = game_shown();
+        const bool running = w.flow.state() != GameState::Idle;
+        w.answer_ok = pick(2) == 0;
+        auto* mime = new QMimeData;
+        mime->setData(QStringLiteral("text/plain"), bytes);
+        const int way = pick(3);
+        m_last = QStringLiteral("paste %1 bytes by %2%3")
+                     .arg(bytes.size())
+                     .arg(way == 0   ? "the menu"
+                          : way == 1 ? "Ctrl+Shift+V"
+                                     : "a drop")
+                     .arg(running && !w.answer_ok ? " (game kept)" : "");
+        if (way == 2) {
+            // Onto a cell of the board, which lets the text through to the window.
+            QWidget* cell = w.main(layout::indexed("lbl_guess", pick(kBoardCells)));
+            QDragEnterEvent enter(cell->rect().center(), Qt::CopyAction, mime, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(cell, &enter);
+            QDropEvent drop(QPointF(w.window.rect().center()), Qt::CopyAction, mime, Qt::LeftButton,
+                            Qt::NoModifier);
+            QApplication::sendEvent(&w.window, &drop);
+            QCoreApplication::sendPostedEvents();
+            delete mime;
+        } else {
+            QGuiApplication::clipboard()->setMimeData(mime);
+            // An open list takes the keys; a user closes it first.
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                popup->close();
+            }
+            if (way == 0 ||
+                !key_to_main_window(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier)) {
+                w.trigger("mnu_paste");
+            }
+        }
+        if (const auto* fault = std::get_if<TextFault>(&expected)) {
+            m_refusal = describe_text_fault(*fault);
+            if (game_shown() != before || w.window.status_text() != m_refusal) {
+                QFAIL(qPrintable(QStringLiteral("a refused paste changed the game or did not say "
+                                                "why: ") +
+                                 w.window.status_text()));
+            }
+            return;
+        }
+        const ReadGame& game = std::get<ReadGame>(expected);
+        DimensionsChoice choice = w.dialog.choice();
+        choice.colours = game.size.colours;
+        if (const auto [first, second] = alike_colours(choice); first != 0) {
+            m_refusal = describe_alike_colours(first, second);
+            if (game_shown() != before || w.window.status_text() != m_refusal) {
+                QFAIL("a game of colours that look alike was pasted, or not said why");
+            }
+            return;
+        }
+        if (running && !w.answer_ok) {
+            if (game_shown() != before) {
+                QFAIL("a paste abandoned the game although the user kept it");
+            }
+            return;
+        }
+        bool same = w.flow.guess_count() == static_cast<int>(game.guesses.size());
+        for (int n = 1; same && n <= w.flow.guess_count(); ++n) {
+            same = w.flow.history()[n] == game.guesses[n - 1].code &&
+                   w.flow.scores()[n] == game.guesses[n - 1].score &&
+                   (n <= w.flow.recorded_answers()) == game.guesses[n - 1].answered;
+        }
+        if (!same || w.flow.game_end() != game.end) {
+            QFAIL(qPrintable(QStringLiteral("the board holds %1 guesses, ended %2, not the pasted "
+                                            "game of %3, ended %4:\n")
+                                 .arg(w.flow.guess_count())
+                                 .arg(int(w.flow.game_end()))
+                                 .arg(game.guesses.size())
+                                 .arg(int(game.end)) +
+                             QString::fromUtf8(bytes)));
+        }
+        // The guesses are the player's now.
+        m_computer_guesses.clear();
+    }
+
     void trigger_menu(const char* name) {
         Windows& w = *m_windows;
         QAction* action = w.action(name);
@@ -1177,6 +1402,7 @@ private:
     const QSet<QString> m_texts = program_texts();
     QMap<QString, int> m_seen;
     mutable QString m_slot_said;  // what the dialog should have said of a slot a key changed
+    QString m_refusal;  // the last refused paste's message, which may stay in the status line
     mutable QString m_expected_key;
     mutable QStringList m_expected;
 };

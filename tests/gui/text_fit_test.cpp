@@ -14,6 +14,7 @@
 #include "analysis.h"
 #include "dialog_texts.h"
 #include "layout_helpers.h"
+#include "paste_game.h"
 #include "texts.h"
 #include "windows_fixture.h"
 
@@ -136,6 +137,13 @@ QStringList main_window_texts() {
         all << text(t);
     }
     all << text(texts::kLostBefore) + QStringLiteral("8") + text(texts::kLostAfter);
+    // What a paste that cannot be read says, each kind at its longest.
+    all << text(texts::kGamePasted) << describe_alike_colours(7, 8) << describe_empty_clipboard();
+    const std::string longest_word(16, 'W');
+    for (int kind = 0; kind <= static_cast<int>(ReadFault::TooManyGuesses); ++kind) {
+        all << describe_text_fault(
+            {static_cast<ReadFault>(kind), 1365, longest_word, 999, 3, 64, 999, 999});
+    }
     return all;
 }
 
