@@ -59,9 +59,17 @@ QAccessibleInterface* dialog_roles(const QString& /*class_name*/, QObject* objec
 using layout::to_qstring;
 
 std::optional<QColor> choose_with_colour_dialog(QWidget* parent, const QColor& initial) {
-    const QColor colour =
-        QColorDialog::getColor(initial, parent, QString(), QColorDialog::DontUseNativeDialog);
-    return colour.isValid() ? std::optional<QColor>(colour) : std::nullopt;
+    std::optional<QColorDialog> chooser;
+    {
+        const QuietAccessibility unseen;
+        chooser.emplace(parent);
+        chooser->setOption(QColorDialog::DontUseNativeDialog);
+        chooser->setCurrentColor(initial);
+    }
+    if (chooser->exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return chooser->selectedColor();
 }
 
 void inform_with_message_box(QWidget* parent, const QString& text, const QString& title) {
@@ -302,15 +310,16 @@ void Form2::paint(int cell, ColourValue colour) {
     const QString name = cell < kSlots
                              ? QStringLiteral("selected colour %1").arg(cell + 1)
                              : QStringLiteral("available colour %1").arg(cell - kSlots + 1);
-    m_cells[cell]->setAccessibleName(name + QStringLiteral(": ") + to_qstring(colour_name(colour)));
+    set_accessible_name(m_cells[cell],
+                        name + QStringLiteral(": ") + to_qstring(colour_name(colour)));
 }
 
 void Form2::show_slots(int count) {
+    // Only the slots that come into play or go out of it: each change is said.
     for (int k = 0; k < kSlots; ++k) {
-        m_cells[k]->hide();
-    }
-    for (int k = 0; k < count; ++k) {
-        m_cells[k]->show();
+        if (m_cells[k]->isHidden() == (k < count)) {
+            m_cells[k]->setVisible(k < count);
+        }
     }
 }
 
@@ -557,12 +566,16 @@ void Form2::keyPressEvent(QKeyEvent* event) {
 void Form2::closeEvent(QCloseEvent* event) {
     // The close box returns to the main window as it was: nothing is applied, and the pending
     // values go back to those in force.
+    // The main window comes back before the dialog goes, so that the window a screen reader
+    // is taken to is the main one and not whichever window was under the dialog; and the
+    // dialog goes before its slots are put back, so that focus on a slot put out of play does
+    // not walk through every other control, each step said aloud.
     event->ignore();
-    reload_in_force();
-    hide();
     if (m_on_close) {
         m_on_close();
     }
+    hide();
+    reload_in_force();
 }
 
 }  // namespace trevolin
