@@ -162,12 +162,12 @@ AnswerSet answers_misfitting(const SearchInput& input, Code code) {
     return misfits;
 }
 
-std::string describe_misfit_of_win(int winning, Score expected) {
+std::string describe_misfit_of_win(int guess, int winning, Score expected) {
     const int blacks = expected / kBlackPeg;
     const int whites = expected % kBlackPeg;
-    return "This answer contradicts the win with guess " + std::to_string(winning) +
-           ": with that code as the secret it would have been " + std::to_string(blacks) +
-           " black and " + std::to_string(whites) + " white.";
+    return "The answer to guess " + std::to_string(guess) + " contradicts the win with guess " +
+           std::to_string(winning) + ": with that code as the secret it would have been " +
+           std::to_string(blacks) + " black and " + std::to_string(whites) + " white.";
 }
 
 std::string describe_remaining(std::uint64_t codes) {

@@ -44,8 +44,9 @@ std::string describe_conflict(const Conflict& conflict);
 // The answers that `code` would not have got, were it the secret.
 AnswerSet answers_misfitting(const SearchInput& input, Code code);
 
-// For an answer that contradicts the win with guess `winning`: what that code would have got.
-std::string describe_misfit_of_win(int winning, Score expected);
+// For the answer to `guess` that contradicts the win with guess `winning`: what that code would
+// have got.
+std::string describe_misfit_of_win(int guess, int winning, Score expected);
 
 // "12 codes fit the answers up to here".
 std::string describe_count(std::uint64_t codes);

@@ -43,6 +43,9 @@ void GameFlow::change_dimensions(const DimensionsChoice& choice) {
         end_open_game();
     }
     apply_dimensions(choice);
+    // What the status line said was of the game the board no longer holds.
+    cancel_later();
+    m_view->show_status(texts::kClickNewGame);
 }
 
 void GameFlow::clear_records() {
@@ -521,7 +524,7 @@ void GameFlow::mark_answers_against_win(int row) {
     for (int n = 1; n <= m_guess_count; ++n) {
         if (misfits >> (n - 1) & 1U) {
             const Score expected = score_guess(m_history[n], secret, length());
-            m_view->mark_conflict(n - 1, describe_misfit_of_win(row + 1, expected));
+            m_view->mark_conflict(n - 1, describe_misfit_of_win(n, row + 1, expected));
         }
     }
 }
@@ -568,7 +571,11 @@ void GameFlow::clear_analysis() {
 }
 
 // The search that found nothing ran on the answers last recorded, which m_misfits describes.
+// A known secret says which answers are wrong; they are marked by mark_wrong_answers instead.
 void GameFlow::mark_conflicts() {
+    if (m_revealed[0] != 0) {
+        return;
+    }
     const Conflict conflict = smallest_conflict(m_misfits, m_guess_count);
     const std::string why = describe_conflict(conflict);
     for (int n = 1; n <= m_guess_count; ++n) {

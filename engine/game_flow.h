@@ -87,7 +87,7 @@ public:
     void apply_dimensions(const DimensionsChoice& choice);
     // New dimensions end the game: the board is cleared, and a game still open (one left by a
     // search that found nothing) ends as if stopped, since its records are sized by the old
-    // dimensions. Then the choice is applied.
+    // dimensions. Then the choice is applied, and the status line asks for a new game.
     void change_dimensions(const DimensionsChoice& choice);
     // Clears the records and the board and returns to Idle, as a confirmed stop does but
     // without asking or telling.

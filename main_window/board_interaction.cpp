@@ -159,6 +159,15 @@ void Form1::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
+// A notification still shown when the window comes back would be heard again with it: what
+// was said while the window was up has been said.
+void Form1::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    for (Announcer* announcer : findChildren<Announcer*>()) {
+        announcer->hide();
+    }
+}
+
 void Form1::show_help(const QString& anchor) {
     if (m_help == nullptr) {
         m_help = new HelpViewer;

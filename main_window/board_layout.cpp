@@ -15,6 +15,7 @@
 #include "help_viewer.h"
 #include "layout_helpers.h"
 #include "texts.h"
+#include "tooltips.h"
 #include "twips.h"
 
 namespace trevolin {
@@ -84,6 +85,8 @@ void Form1::build_controls() {
     m_count_panel->setObjectName(QStringLiteral("StatusBar1_panel2"));
     m_count_panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_count_panel->hide();
+    wrap_tooltip(m_count_panel);
+    wrap_tooltip(m_cmd_finished);
     m_board_announcer = new Announcer(c);
     m_board_announcer->setObjectName(QStringLiteral("board_announcer"));
 
@@ -156,6 +159,7 @@ void Form1::build_cells() {
                           {90 + kClueSize * (p % 3), 270 + kCellPitch * r + kClueSize * (p / 3),
                            kClueSize, kClueSize});
             m_result[i]->setAcceptDrops(true);
+            wrap_tooltip(m_result[i]);
             m_result[i]->set_key_actions({{QStringLiteral("Next clue"), Qt::Key_Space},
                                           {QStringLiteral("White"), Qt::Key_W},
                                           {QStringLiteral("Black"), Qt::Key_B},
@@ -303,6 +307,7 @@ void Form1::build_conflict_marks() {
         m_conflict_marks[r] = layout::warning_outline(
             m_frm_result, layout::indexed("frm_conflict", r),
             {60, 240 + kCellPitch * r, 3 * kClueSize + 60, 2 * kClueSize + 60});
+        wrap_tooltip(m_conflict_marks[r]);
     }
 }
 
@@ -386,11 +391,13 @@ void Form1::set_guess_key_actions() {
             "Keys 1 to %1 put a colour, Space, Up and Down step through the colours, "
             "Delete empties the cell")
             .arg(m_setup.settings.colour_count);
+    // Said at the first cell of a row only: a screen reader reads a description at every move
+    // between cells, and the keys are the same all along the row.
     for (int i = 0; i < kBoardCells; ++i) {
         m_guess[i]->set_key_actions(actions);
-        const bool in_board = i / kRowPitch < m_setup.settings.guess_limit &&
-                              i % kRowPitch < m_setup.settings.code_length;
-        set_accessible_description(m_guess[i], in_board ? keys : QString());
+        const bool first_in_board =
+            i / kRowPitch < m_setup.settings.guess_limit && i % kRowPitch == 0;
+        set_accessible_description(m_guess[i], first_in_board ? keys : QString());
     }
 }
 

@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Trevolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Form1 itself: its construction, and what the game flow shows through it as its BoardView.
+#include <algorithm>
+
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QMessageBox>
 
 #include "accessibility.h"
 #include "form1.h"
 #include "layout_helpers.h"
+#include "texts.h"
 
 namespace trevolin {
 
@@ -50,6 +53,8 @@ Form1::Form1(const GameSetup& setup, GameFlow& flow, DimensionsDialog& dimension
     connect_commands();
     set_tab_order();
     add_row_reading_keys();
+    add_new_game_key();
+    announce_option_changes();
     m_flow.set_view(this);
     m_dimensions.set_accept_handler([this] { dimensions_accepted(); });
     m_dimensions.set_close_handler([this] {
@@ -100,6 +105,11 @@ ColourPanel* Form1::cell(CellArray array, int index) const {
 }
 
 void Form1::paint_cell(CellArray array, int index, ColourValue colour) {
+    // A guess gone from the board is announced again when one comes in its row, though the
+    // count of guesses may be the same as before: a new game after a dry first search.
+    if (array == CellArray::Guess && colour == kEmptyColour) {
+        m_spoken_guesses = std::min(m_spoken_guesses, index / kRowPitch);
+    }
     cell(array, index)->set_colour(colour);
     describe_cell(array, index);
     mark_cell(array, index);
@@ -132,7 +142,8 @@ void Form1::show_status(std::string_view text) {
     const bool busy = QGuiApplication::overrideCursor() != nullptr;
     const QString shown = to_qstring(text);
     m_status_unsaid = m_status_unsaid || (busy && shown != m_status_panel->text());
-    m_status_panel->set_status(shown, !busy);
+    const bool said_before = shown == std::exchange(m_hushed, QString());
+    m_status_panel->set_status(shown, !busy && !said_before);
     if (busy) {
         m_status_panel->repaint();
     }
@@ -147,8 +158,17 @@ void Form1::cancel_status_later() {
     m_status_timer.stop();
 }
 
+// A delayed text guides the user on the board: a screen reader hears it only while the user is
+// in this window, and not once the user has done what it asks. After a choice in the list, "Select
+// in the combobox what you want" would come between the choice and its "Make your choice and
+// click OK", and every later choice would bring that back.
 void Form1::show_pending_status() {
-    m_status_panel->set_status(m_pending_status);
+    const QWidget* active = QApplication::activeWindow();
+    const bool elsewhere = active != nullptr && active != this;
+    const bool done = m_pending_status == to_qstring(texts::kUseCombo) &&
+                      m_status_panel->text() == to_qstring(texts::kChooseAndOk);
+    m_hushed = done ? m_status_panel->text() : QString();
+    m_status_panel->set_status(m_pending_status, !elsewhere && !done);
     m_status_timer.stop();
 }
 
@@ -163,13 +183,6 @@ void Form1::describe_answer(int row, std::string_view text) {
 
 void Form1::mark_conflict(int row, std::string_view text) {
     m_row_conflicts.at(row) = to_qstring(text);
-    // Every row marked by one search has the same text: it is said once.
-    if (text.empty()) {
-        m_spoken_conflict.clear();
-    } else if (m_row_conflicts.at(row) != m_spoken_conflict) {
-        m_spoken_conflict = m_row_conflicts.at(row);
-        announce(m_spoken_conflict);
-    }
     m_conflict_marks.at(row)->setVisible(!text.empty());
     m_conflict_marks.at(row)->setToolTip(m_row_conflicts.at(row));
     describe_clue_block(row);

@@ -81,6 +81,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // form1_accessibility.cpp: the roles of the list and the help, beside the shared widgets'.
@@ -127,6 +128,7 @@ private:
     // keyboard.cpp
     void set_tab_order();
     bool handle_cell_key(CellArray array, int index, const QKeyEvent* key);
+    bool puts_peg(CellArray array, const QKeyEvent* key) const;
     bool take_cell_key(CellArray array, int index, const QKeyEvent* key);
     void move_along_row(CellArray array, int index, int step);
     void advance_after_peg(CellArray array, int index);
@@ -144,6 +146,8 @@ private:
     QString row_colours(CellArray array, int first) const;
     void read_row(int n);
     void add_row_reading_keys();
+    void add_new_game_key();
+    void announce_option_changes();
 
     const GameSetup& m_setup;  // the game flow's, which it alone writes
     GameFlow& m_flow;
@@ -186,7 +190,7 @@ private:
     QStringList m_announcements;
     int m_spoken_guesses = 0;  // the guesses whose colours have been announced
     bool m_spoken_secret = false;
-    QString m_spoken_conflict;
+    std::array<QString, kMaxGuesses> m_said_conflicts;  // each row's mark as last announced
     SecretAsker m_ask_secret = ask_with_secret_dialog;
     FittingWindow* m_fitting = nullptr;
     QAction* m_show_fitting = nullptr;
@@ -196,6 +200,8 @@ private:
     QTimer m_status_timer;  // the one delayed status message of the whole program
     QString m_pending_status;
     bool m_status_unsaid = false;  // shown while busy, to be announced when the command is done
+    QString m_hushed;  // the status a delayed text replaced without a word, not to be said again
+    QString m_said_check;  // the check of the guess being composed as last announced
     QPointer<HelpViewer> m_help;
     bool m_quitting = false;  // the user has agreed to end the program
 };

@@ -3,6 +3,7 @@
 // Form1 without a mouse: the cells in play take focus and keys, and focus follows the game to
 // the control of its next step.
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -15,6 +16,25 @@
 #include "form1.h"
 
 namespace trevolin {
+
+namespace {
+
+// Texts said one after the other, each ended by a full stop unless it ends a sentence itself;
+// the last is left as it is.
+QString as_sentences(const QStringList& texts) {
+    QString said;
+    for (const QString& text : texts) {
+        if (!said.isEmpty()) {
+            const QChar end = said.back();
+            said += end == u'.' || end == u'!' || end == u'?' ? QStringLiteral(" ")
+                                                              : QStringLiteral(". ");
+        }
+        said += text;
+    }
+    return said;
+}
+
+}  // namespace
 
 // The left column from top to bottom, then the guess in play, Finished below it, and the
 // clues beside it. Cells out of play take no focus, so Tab passes them by.
@@ -33,13 +53,23 @@ bool Form1::handle_cell_key(CellArray array, int index, const QKeyEvent* key) {
         return false;
     }
     // A screen reader does not say a focused cell's new name, so the cell's new state is
-    // announced.
+    // announced; so is a peg put by its key where the cell held it already, which would
+    // otherwise pass without a word.
     const ColourValue before = cell(array, index)->colour();
+    const bool put = puts_peg(array, key) && m_flow.accepts_drop(array, index);
     const bool handled = take_cell_key(array, index, key);
-    if (cell(array, index)->colour() != before) {
+    if (put || cell(array, index)->colour() != before) {
         announce(cell_name(array, index));
     }
     return handled;
+}
+
+bool Form1::puts_peg(CellArray array, const QKeyEvent* key) const {
+    if (array == CellArray::Result) {
+        return key->key() == Qt::Key_W || key->key() == Qt::Key_B;
+    }
+    const int k = key->key() - Qt::Key_0;
+    return array == CellArray::Guess && k >= 1 && k <= m_setup.settings.colour_count;
 }
 
 bool Form1::take_cell_key(CellArray array, int index, const QKeyEvent* key) {
@@ -186,7 +216,7 @@ void Form1::flush_announcements() {
         m_status_panel->announce(m_status_panel->text());
     }
     if (!m_announcements.isEmpty()) {
-        m_board_announcer->say(m_announcements.join(QStringLiteral(". ")));
+        m_board_announcer->say(as_sentences(m_announcements));
         m_announcements.clear();
     }
 }
@@ -207,6 +237,24 @@ void Form1::announce_board_changes() {
         announce(QStringLiteral("The secret code: %1").arg(row_colours(CellArray::Code, 0)));
     }
     m_spoken_secret = found;
+    // The check of the guess being composed is said as it changes, while pegs are put: the full
+    // check is Finished's description, which a screen reader reads when focus comes there.
+    const QString check = m_cmd_finished->accessibleDescription();
+    if (check != m_said_check) {
+        if (focusWidget() != m_cmd_finished) {
+            announce(check);
+        }
+        m_said_check = check;
+    }
+    // A mark is said when it comes or changes, judged once the action is done: one action may
+    // take the marks off and put them back. Rows marked by one search share their text, which
+    // is said once.
+    for (int r = 0; r < kMaxGuesses; ++r) {
+        if (m_row_conflicts.at(r) != m_said_conflicts.at(r)) {
+            announce(m_row_conflicts.at(r));
+            m_said_conflicts.at(r) = m_row_conflicts.at(r);
+        }
+    }
 }
 
 QString Form1::row_colours(CellArray array, int first) const {
@@ -232,7 +280,8 @@ void Form1::read_row(int n) {
         words = QStringLiteral("Guess %1: %2")
                     .arg(n)
                     .arg(row_colours(CellArray::Guess, kRowPitch * (n - 1)));
-        if (n <= m_flow.answered()) {
+        // An ended game keeps its answers on the board, though none is open to correction.
+        if (n <= m_flow.recorded_answers()) {
             const Score score = m_flow.scores()[n];
             words += QStringLiteral(", answered %1 black, %2 white")
                          .arg(score / kBlackPeg)
@@ -240,7 +289,7 @@ void Form1::read_row(int n) {
         }
         QStringList notes = row_notes(n - 1);
         notes.prepend(words);
-        words = notes.join(QStringLiteral(". "));
+        words = as_sentences(notes);
     }
     announce(words);
     flush_announcements();
@@ -253,6 +302,37 @@ void Form1::add_row_reading_keys() {
         key->setObjectName(layout::indexed("key_read_guess", n));
         connect(key, &QShortcut::activated, this, [this, n] { read_row(n); });
     }
+}
+
+// The Game menu's options closed with their access key leave a screen reader nothing to say of
+// their new state: it is announced, in the words an option of the open menu reads with.
+void Form1::announce_option_changes() {
+    for (QAction* option : findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
+        if (!option->isCheckable()) {
+            continue;
+        }
+        connect(option, &QAction::toggled, this, [this, option](bool on) {
+            announce(option->iconText() +
+                     (on ? QStringLiteral(" checked") : QStringLiteral(" not checked")));
+            flush_announcements();
+        });
+    }
+}
+
+// Ctrl+N does what New Game does whenever the button is offered. The menu's New game stays
+// disabled after a game ends, and a disabled command's shortcut is dead, so the window's own
+// key stands in for it while it is; never both at once, which would make the key ambiguous.
+void Form1::add_new_game_key() {
+    auto* menu_new = qobject_cast<QAction*>(control(Control::mnu_new));
+    auto* key = new QShortcut(menu_new->shortcut(), this);
+    key->setObjectName(QStringLiteral("key_new_game"));
+    key->setEnabled(!menu_new->isEnabled());
+    connect(menu_new, &QAction::enabledChanged, key, [key](bool on) { key->setEnabled(!on); });
+    connect(key, &QShortcut::activated, this, [this] {
+        if (m_cmd_new->isEnabled()) {
+            m_cmd_new->click();
+        }
+    });
 }
 
 }  // namespace trevolin

@@ -116,6 +116,28 @@ TEST(Analysis, TheConflictIsMinimalAndItsRemovalLeavesAFittingCode) {
     }
 }
 
+// The answer that a win contradicts names itself, since it is read aloud as well as shown beside
+// its row.
+TEST(Analysis, DescribesAnAnswerAgainstTheWinInWords) {
+    struct Case {
+        int guess;
+        int winning;
+        Score expected;
+        std::string words;
+    };
+    const std::vector<Case> cases{
+        {1, 2, 12,
+         "The answer to guess 1 contradicts the win with guess 2: with that code as the secret "
+         "it would have been 1 black and 2 white."},
+        {3, 5, 0,
+         "The answer to guess 3 contradicts the win with guess 5: with that code as the secret "
+         "it would have been 0 black and 0 white."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(describe_misfit_of_win(c.guess, c.winning, c.expected), c.words);
+    }
+}
+
 TEST(Analysis, DescribesTheAnswersToCheckInWords) {
     struct Case {
         Conflict conflict;

@@ -319,6 +319,33 @@ TEST_F(DrySearchTest, NewDimensionsEndTheGameADrySearchLeftOpen) {
     EXPECT_FALSE(view.logged("ask Trevolin: " + std::string(texts::kAbandonQuestion)));
 }
 
+// The board they empty says nothing of the game it held: whatever ended or dropped it, the status
+// line asks for a new game and no delayed text of that game is left to come.
+TEST_F(DrySearchTest, NewDimensionsSayNothingOfTheGameTheyDrop) {
+    const std::vector<std::pair<const char*, std::function<void()>>> endings{
+        {"won",
+         [this] {
+             flow.new_game();
+             answer("BBBB");
+         }},
+        {"abandoned",
+         [this] {
+             flow.new_game();
+             flow.stop_game();
+         }},
+        {"no code fits", [this] { run_dry(); }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        end();
+        ASSERT_NE(view.status, texts::kClickNewGame);
+        flow.change_dimensions({6, 6, 4, initial_selection(), default_palette()});
+        EXPECT_EQ(view.status, texts::kClickNewGame);
+        EXPECT_EQ(view.delay, 0);
+        EXPECT_EQ(flow.state(), GameState::Idle);
+    }
+}
+
 // After a game has ended they clear the board and take the palette, and switch no control of
 // the turns; the commands on the game just played go with it.
 TEST_F(GameFlowTest, NewDimensionsAfterAGameClearTheBoardAndTakeThePalette) {
@@ -851,8 +878,8 @@ void GameEndTest::expect_marked_against_the_win() {
     EXPECT_EQ(view.status, texts::kWon);
     EXPECT_TRUE(view.conflicts[0].empty());
     EXPECT_EQ(view.conflicts[1],
-              "This answer contradicts the win with guess 3: with that code as the secret it "
-              "would have been 0 black and 2 white.");
+              "The answer to guess 2 contradicts the win with guess 3: with that code as the "
+              "secret it would have been 0 black and 2 white.");
     EXPECT_TRUE(view.conflicts[2].empty());
     EXPECT_EQ(view.count, "");
 }
@@ -1021,6 +1048,23 @@ INSTANTIATE_TEST_SUITE_P(
         // Guess 2 was the secret: the game ends as won there.
         SecretCase{"won", {":....", "5566:BBB.", "1536:W..."}, "5566", {1, 2}, {0, 40}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Once the real secret is known, the answers it marks are the ones to check: a search that then
+// finds nothing marks no answer the secret agrees with.
+TEST_F(AfterGameTest, AKnownSecretKeepsItsMarksThroughADrySearch) {
+    play({":B..."});
+    flow.reveal_secret(code_of("1555"));  // 1234 gets one black from it
+    ASSERT_TRUE(marked_rows().empty());
+    flow.confirm_composer("Player");
+    compose("1234");
+    flow.finish_player_guess();
+    answer("....");  // 1555 would have given it one black
+    ASSERT_EQ(marked_rows(), std::vector<int>{1});
+    flow.confirm_composer("Computer");
+    ASSERT_EQ(view.status, texts::kNoCombinations);
+    EXPECT_EQ(marked_rows(), std::vector<int>{1});
+    EXPECT_TRUE(view.conflicts[1].starts_with("Guess 2 got")) << view.conflicts[1];
+}
 
 TEST_F(AfterGameTest, CancelLeavesTheAnswersAsTheyAreAndTheMarksInPlace) {
     play({":BB..", "5566:BW.."});

@@ -74,6 +74,9 @@ private slots:
     void ctrl_and_a_digit_reads_that_row_from_any_control();
     void the_highest_key_of_each_range_data();
     void the_highest_key_of_each_range();
+    void composing_is_heard_peg_by_peg();
+    void after_a_game_ends_data();
+    void after_a_game_ends();
 };
 
 void KeyboardTest::a_game_with_both_composers_and_stop() {
@@ -395,6 +398,123 @@ void KeyboardTest::the_highest_key_of_each_range() {
     QCOMPARE(second->colour(), kEmptyColour);
     QTest::keyClick(second, Qt::Key_1);
     QCOMPARE(second->colour(), colour_of(w.setup, 1));
+}
+
+// Composing by keys, a screen reader hears each peg put, even a colour the cell held already, and
+// the check of the row whenever it changes; the keys are described at the row's first cell only,
+// not at every move along it.
+void KeyboardTest::composing_is_heard_peg_by_peg() {
+    Windows w;
+    show_active(w.window);
+    press(Qt::Key_Return);  // New Game: 1 2 3 4
+    press(Qt::Key_Return);  // ASSIGNED with no pegs: only colours 5 and 6 can fit
+    press(Qt::Key_Down);
+    QCOMPARE(w.composer_text(), std::string("Player"));
+    press(Qt::Key_Tab);
+    QWidget* announcer = w.main("board_announcer");
+    QStringList announced;
+    EventSpy shows(announcer, QEvent::Show, [&] { announced << announcer->accessibleName(); });
+    press(Qt::Key_Return);
+    QCOMPARE(focused(), QStringLiteral("lbl_guess_6"));
+    QCOMPARE(announced, QStringList{QStringLiteral("It can still fit the answers")});
+    for (int p = 0; p < 4; ++p) {
+        const QString keys =
+            w.main(layout::indexed("lbl_guess", kRowPitch + p))->accessibleDescription();
+        QCOMPARE(keys.startsWith(QStringLiteral("Keys 1 to 6 put a colour")), p == 0);
+        QCOMPARE(keys.isEmpty(), p != 0);
+    }
+
+    const QString first = QStringLiteral("guess 2, position 1: blue");
+    announced.clear();
+    type("5");
+    QCOMPARE(announced, QStringList{first});
+    press(Qt::Key_Left);
+    type("5");
+    QCOMPARE(announced, QStringList({first, first}));
+    QCOMPARE(focused(), QStringLiteral("lbl_guess_7"));
+    announced.clear();
+    type("1");
+    QCOMPARE(announced, QStringList{QStringLiteral(
+                            "guess 2, position 2: yellow. It can no longer fit the answers")});
+}
+
+enum Ending { Won, Lost, NoCodeFits };
+
+// Answers guess n, the one in play, with `blacks` black pegs.
+void answer(Windows& w, int n, int blacks) {
+    for (int p = 0; p < blacks; ++p) {
+        drop_on(w.main(layout::indexed("lbl_result", kRowPitch * (n - 1) + p)), kBlack);
+    }
+    w.click("cmd_assign");
+}
+
+// Three guesses of 1 2 3 4 with one black each, the last of three allowed.
+void play_to_a_loss(Windows& w) {
+    w.dlg<QSlider>("sld_guesses")->setValue(3);
+    w.window.apply_dimensions();
+    w.click("cmd_new");
+    for (int n = 2; n <= 3; ++n) {
+        answer(w, n - 1, 1);
+        w.choose(QStringLiteral("Player"));
+        w.click("cmd_ok");
+        for (int p = 0; p < 4; ++p) {
+            drop_on(w.main(layout::indexed("lbl_guess", kRowPitch * (n - 1) + p)),
+                    colour_of(w.setup, p + 1));
+        }
+        w.click("cmd_finished");
+    }
+    answer(w, 3, 1);
+}
+
+void KeyboardTest::after_a_game_ends_data() {
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<QString>("row_1");
+    QTest::newRow("won") << int(Won) << QStringLiteral("answered 4 black, 0 white");
+    QTest::newRow("lost") << int(Lost) << QStringLiteral("answered 1 black, 0 white");
+    QTest::newRow("no code fits") << int(NoCodeFits)
+                                  << QStringLiteral("answered 3 black, 0 white. ");
+}
+
+// Once a game has ended the rows still read with their answers, and Ctrl+N does what the
+// New Game button offered then does, though the menu's New game stays disabled.
+void KeyboardTest::after_a_game_ends() {
+    QFETCH(int, ending);
+    QFETCH(QString, row_1);
+    Windows w;
+    show_active(w.window);
+    // Before any game both the menu and the key start one; during a game neither does.
+    press(Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(w.flow.guess_count(), 1);
+    press(Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(w.flow.state(), GameState::AwaitingClues);
+    QCOMPARE(w.window.status_text(), text(texts::kFirstGuess));
+    w.trigger("mnu_stop");
+    switch (ending) {
+        case Won:
+            w.click("cmd_new");
+            answer(w, 1, 4);
+            break;
+        case Lost:
+            play_to_a_loss(w);
+            break;
+        case NoCodeFits:
+            w.play_to_a_dry_search();
+            break;
+    }
+    QVERIFY(w.main("cmd_new")->isEnabled());
+    QVERIFY(!w.action("mnu_new")->isEnabled());
+
+    press(Qt::Key_1, Qt::ControlModifier);
+    const QString said = board_said(w);
+    QVERIFY2(said.startsWith(QStringLiteral("Guess 1: yellow, red, magenta, cyan, ") + row_1),
+             qPrintable(said));
+
+    press(Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(w.flow.state(), GameState::AwaitingClues);
+    QCOMPARE(w.flow.guess_count(), 1);
+    QCOMPARE(w.window.status_text(), text(texts::kFirstGuess));
+    QVERIFY(!w.action("mnu_new")->isEnabled());
+    QCOMPARE(focused(), QStringLiteral("cmd_assign"));
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolTip>
 
 #include <QDialogButtonBox>
 #include <QScrollBar>
@@ -80,6 +81,11 @@ private slots:
     void menu_options_say_whether_they_are_ticked();
     void status_texts_are_announced();
     void the_board_announces_what_the_focused_control_does_not_say();
+    void the_board_announces_each_game_afresh();
+    void a_delayed_hint_is_not_heard_once_done_or_elsewhere();
+    void long_tooltips_wrap();
+    void the_dimensions_drop_a_game_without_a_word_of_it_data();
+    void the_dimensions_drop_a_game_without_a_word_of_it();
     void colour_numbers_and_white_edges_are_an_option();
     void a_ring_shows_where_focus_is();
     void computermind_may_play_for_the_fewest_guesses();
@@ -729,7 +735,8 @@ void MainWindowTest::menu_options_say_whether_they_are_ticked_data() {
 
 // A screen reader adds "checked" to a ticked menu item's name by itself, but is never told that
 // an unticked one could be ticked: the name says so. The item keeps its place among the menu's
-// items, or the reader takes it for a dead object and says nothing.
+// items, or the reader takes it for a dead object and says nothing. Switching it says the new
+// state.
 void MainWindowTest::menu_options_say_whether_they_are_ticked() {
     QFETCH(QString, option);
     QFETCH(QString, caption);
@@ -748,11 +755,18 @@ void MainWindowTest::menu_options_say_whether_they_are_ticked() {
 
     QCOMPARE(item->text(QAccessible::Name), caption + QStringLiteral(" not checked"));
     QVERIFY(!item->state().checked);
+    // The menu closes as an option is chosen by its access key: the new state is announced.
+    QWidget* announcer = w.main("board_announcer");
+    QStringList announced;
+    EventSpy shows(announcer, QEvent::Show, [&] { announced << announcer->accessibleName(); });
     action->trigger();
     QCOMPARE(item->text(QAccessible::Name), caption);
     QVERIFY(item->state().checked);
+    QCOMPARE(announced, QStringList{caption + QStringLiteral(" checked")});
     action->trigger();
     QCOMPARE(item->text(QAccessible::Name), caption + QStringLiteral(" not checked"));
+    QCOMPARE(announced, QStringList({caption + QStringLiteral(" checked"),
+                                     caption + QStringLiteral(" not checked")}));
 }
 
 // Each new status text is announced once: a notification appears under that name, which the
@@ -790,15 +804,18 @@ void MainWindowTest::the_board_announces_what_the_focused_control_does_not_say()
     QStringList announced;
     EventSpy shows(announcer, QEvent::Show, [&] { announced << announcer->accessibleName(); });
     w.play_to_a_dry_search();
-    QCOMPARE(announced.size(), 5);
+    QCOMPARE(announced.size(), 7);
+    // The guess composed by dropping pegs is checked as it starts and once it is full.
     QCOMPARE(
-        announced.mid(0, 4),
+        announced.mid(0, 6),
         QStringList(
             {QStringLiteral("Guess 1: yellow, red, magenta, cyan"), QStringLiteral("Player"),
+             QStringLiteral("It can still fit the answers"),
+             QStringLiteral("It cannot be the code; it leaves at most 20 codes, 20.0 on average"),
              QStringLiteral("Guess 2: yellow, red, magenta, cyan"), QStringLiteral("Computer")}));
-    QVERIFY2(announced[4].startsWith(QStringLiteral("These answers cannot all be right")),
-             qPrintable(announced[4]));
-    QCOMPARE(announced[4], w.main("lbl_result_0")->toolTip().section('\n', -1));
+    QVERIFY2(announced[6].startsWith(QStringLiteral("These answers cannot all be right")),
+             qPrintable(announced[6]));
+    QCOMPARE(announced[6], w.main("lbl_result_0")->toolTip().section('\n', -1));
 
     announced.clear();
     w.trigger("mnu_stop");
@@ -810,6 +827,210 @@ void MainWindowTest::the_board_announces_what_the_focused_control_does_not_say()
     QCOMPARE(announced,
              QStringList({QStringLiteral("Guess 1: yellow, red, magenta, cyan"),
                           QStringLiteral("The secret code: yellow, red, magenta, cyan")}));
+}
+
+// What a screen reader hears of the board holds from game to game: each game's guesses and
+// secret, a contradicted win naming the answer against it, and marks said again once they were
+// taken off and put back, but not at every action while they stay.
+void MainWindowTest::the_board_announces_each_game_afresh() {
+    Windows w;
+    w.window.show();
+    QWidget* announcer = w.main("board_announcer");
+    QStringList announced;
+    EventSpy shows(announcer, QEvent::Show, [&] { announced << announcer->accessibleName(); });
+    const auto answer = [&w](int n, const char* clues) {
+        for (int p = 0; clues[p] != '\0'; ++p) {
+            if (clues[p] != '.') {
+                drop_on(w.main(layout::indexed("lbl_result", kRowPitch * (n - 1) + p)),
+                        clues[p] == 'B' ? kBlack : kWhite);
+            }
+        }
+        w.click("cmd_assign");
+    };
+    const auto compose = [&w](int n, const char* digits) {
+        w.choose("Player");
+        w.click("cmd_ok");
+        for (int p = 0; digits[p] != '\0'; ++p) {
+            drop_on(w.main(layout::indexed("lbl_guess", kRowPitch * (n - 1) + p)),
+                    colour_of(w.setup, digits[p] - '0'));
+        }
+        w.click("cmd_finished");
+    };
+    const QString first = QStringLiteral("Guess 1: yellow, red, magenta, cyan");
+
+    // An answer no code can get: the first search finds nothing, and the next game's first
+    // guess comes with as many guesses on the board as before.
+    w.click("cmd_new");
+    answer(1, "BBBW");
+    w.choose("Computer");
+    w.click("cmd_ok");
+    QCOMPARE(w.window.status_text(), text(texts::kNoCombinations));
+    for (int game = 0; game < 2; ++game) {
+        announced.clear();
+        w.click("cmd_new");
+        QCOMPARE(announced, QStringList{first});
+        // 5 6 1 2 would have answered guesses 1 and 2 with two whites: the win contradicts
+        // both.
+        answer(1, "W...");
+        compose(2, "1243");
+        answer(2, "BB..");
+        compose(3, "5612");
+        announced.clear();
+        answer(3, "BBBB");
+        QCOMPARE(announced,
+                 QStringList{QStringLiteral(
+                     "The secret code: blue, green, yellow, red. The answer to guess 1 "
+                     "contradicts the win with guess 3: with that code as the secret it would "
+                     "have been 0 black and 2 white. The answer to guess 2 contradicts the win "
+                     "with guess 3: with that code as the secret it would have been 0 black and "
+                     "2 white.")});
+    }
+
+    // The real secret marks two answers, each with its own text: said once, not again with
+    // the next action.
+    w.click("cmd_new");
+    answer(1, "B...");
+    compose(2, "1243");
+    answer(2, "B...");
+    w.secret = Code{5, 6, 1, 2};
+    w.answer_ok = false;
+    announced.clear();
+    w.trigger("mnu_secret");
+    QCOMPARE(announced.size(), 1);
+    QVERIFY2(announced[0].startsWith(QStringLiteral("Guess 1 got 1 black 0 white")),
+             qPrintable(announced[0]));
+    QVERIFY2(announced[0].contains(QStringLiteral("Guess 2 got 1 black 0 white")),
+             qPrintable(announced[0]));
+    announced.clear();
+    w.choose("Computer");
+    QCOMPARE(announced, QStringList{QStringLiteral("Computer")});
+}
+
+// Why to check an answer is a sentence or two: its tooltip wraps them into lines of a readable
+// width rather than one line across the screen. (Qt wraps a plain one only once it is wider
+// than the screen.)
+void MainWindowTest::long_tooltips_wrap() {
+    Windows w;
+    w.window.show();
+    w.click("cmd_new");
+    drop_on(w.main("lbl_result_0"), kWhite);
+    w.click("cmd_assign");
+    w.choose("Player");
+    w.click("cmd_ok");
+    for (int p = 0; p < 4; ++p) {
+        drop_on(w.main(layout::indexed("lbl_guess", kRowPitch + p)), colour_of(w.setup, 5 + p % 2));
+    }
+    w.click("cmd_finished");
+    for (int p = 0; p < 4; ++p) {
+        drop_on(w.main(layout::indexed("lbl_result", kRowPitch + p)), kBlack);
+    }
+    w.click("cmd_assign");  // 5 6 5 6 wins, though it would have given 1 2 3 4 nothing
+    for (const char* name : {"lbl_result_0", "frm_conflict_0"}) {
+        QWidget* target = w.main(name);
+        const QString tip = target->toolTip();
+        QVERIFY2(tip.contains(QStringLiteral("contradicts the win")), name);
+        const QPoint at = target->rect().center();
+        QHelpEvent help(QEvent::ToolTip, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &help);
+        const QWidget* shown = nullptr;
+        for (const QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String("qtooltip_label") && top->isVisible()) {
+                shown = top;
+            }
+        }
+        QVERIFY2(shown != nullptr, name);
+        const QFontMetrics metrics(shown->font());
+        QVERIFY2(metrics.horizontalAdvance(tip) < shown->screen()->geometry().width(), name);
+        QVERIFY2(shown->width() < metrics.horizontalAdvance(tip) * 2 / 3,
+                 qPrintable(QStringLiteral("%1: %2 px for %3 px of text")
+                                .arg(name)
+                                .arg(shown->width())
+                                .arg(metrics.horizontalAdvance(tip))));
+        QVERIFY2(shown->height() >= 2 * metrics.height(), name);
+        QToolTip::hideText();
+    }
+}
+
+// The delayed hint to use the list still shows, but a screen reader does not hear it once a
+// choice is made, nor the choice's own text again at the next choice, nor any delayed text while
+// the user is in the window of the codes that fit.
+void MainWindowTest::a_delayed_hint_is_not_heard_once_done_or_elsewhere() {
+    Windows w;
+    w.window.show();
+    auto* announcer = w.main("StatusBar1_panel1")->findChild<QWidget*>("announcer");
+    QStringList announced;
+    EventSpy shows(announcer, QEvent::Show, [&] { announced << announcer->accessibleName(); });
+    w.click("cmd_new");
+    announced.clear();
+    fire(w.window.status_timer());
+    QCOMPARE(announced, QStringList{text(texts::kCopyGuess)});
+    w.click("cmd_assign");
+    w.choose("Player");
+    fire(w.window.status_timer());
+    QCOMPARE(w.window.status_text(), text(texts::kUseCombo));
+    w.choose("Computer");
+    w.choose("Player");
+    QCOMPARE(w.window.status_text(), text(texts::kChooseAndOk));
+    QCOMPARE(announced, QStringList({text(texts::kCopyGuess), text(texts::kWhoComposes),
+                                     text(texts::kChooseAndOk)}));
+
+    w.trigger("mnu_stop");
+    w.click("cmd_new");
+    w.click("cmd_assign");
+    w.trigger("mnu_fitting");
+    FittingWindow* fitting = w.window.fitting_window();
+    fitting->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fitting));
+    announced.clear();
+    fire(w.window.status_timer());
+    QCOMPARE(w.window.status_text(), text(texts::kUseCombo));
+    QCOMPARE(announced, QStringList());
+}
+
+void MainWindowTest::the_dimensions_drop_a_game_without_a_word_of_it_data() {
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("won and copied") << QStringLiteral("won");
+    QTest::newRow("abandoned") << QStringLiteral("abandoned");
+    QTest::newRow("no code fits") << QStringLiteral("dry");
+}
+
+// The dialog's OK empties the board: the status line then says nothing of the game dropped, and
+// the window coming back does not make a screen reader hear again what was said of it.
+void MainWindowTest::the_dimensions_drop_a_game_without_a_word_of_it() {
+    QFETCH(QString, ending);
+    Windows w;
+    w.window.show();
+    w.trigger("mnu_count");
+    if (ending == QLatin1String("dry")) {
+        w.play_to_a_dry_search();
+    } else {
+        w.click("cmd_new");
+        for (int p = 0; p < 4; ++p) {
+            drop_on(w.main(layout::indexed("lbl_result", p)), kBlack);
+        }
+        if (ending == QLatin1String("won")) {
+            w.click("cmd_assign");
+            w.trigger("mnu_copy");
+            QCOMPARE(w.window.status_text(), text(texts::kGameCopied));
+        } else {
+            w.trigger("mnu_stop");
+            QCOMPARE(w.window.status_text(), text(texts::kAbandoned));
+        }
+    }
+    QStringList announced;
+    std::vector<std::unique_ptr<EventSpy>> spies;
+    for (Announcer* announcer : w.window.findChildren<Announcer*>()) {
+        spies.push_back(std::make_unique<EventSpy>(
+            announcer, QEvent::Show,
+            [&announced, announcer] { announced << announcer->accessibleName(); }));
+    }
+    w.trigger("mnu_dimensions");
+    QVERIFY(!w.window.isVisible());
+    w.dlg<QPushButton>("cmd_ok")->click();
+    QVERIFY(w.window.isVisible());
+    QCOMPARE(w.window.status_text(), text(texts::kClickNewGame));
+    QCOMPARE(announced, QStringList({text(texts::kClickNewGame)}));
+    QVERIFY(!w.window.status_timer().isActive());
 }
 
 void MainWindowTest::a_double_click_takes_a_peg_back_in_the_row_in_play() {

@@ -119,7 +119,7 @@ public:
                 .arg(n)
                 .arg(said, expected);
         }
-        if (n <= w.flow.answered() && !said.contains(QStringLiteral(", answered "))) {
+        if (n <= answers_on_board() && !said.contains(QStringLiteral(", answered "))) {
             return QStringLiteral("reading row %1 leaves its answer out").arg(n);
         }
         return {};
@@ -185,6 +185,9 @@ public:
             }
         }
         if (const QString wrong = ended_game_wrong(); !wrong.isEmpty()) {
+            return wrong;
+        }
+        if (const QString wrong = secret_marks_wrong(); !wrong.isEmpty()) {
             return wrong;
         }
         if (const QString wrong = passing_time_wrong(); !wrong.isEmpty()) {
@@ -278,6 +281,28 @@ private:
                     ->toolTip()
                     .contains(QStringLiteral("fit"))) {
                 return QStringLiteral("row %1 counts codes after the game").arg(r);
+            }
+        }
+        return {};
+    }
+
+    // While the real secret is known in a game that runs, the marked answers are exactly the
+    // ones it would have given differently, whatever a search that found nothing suspects.
+    QString secret_marks_wrong() const {
+        const Windows& w = *m_windows;
+        if (w.flow.state() == GameState::Idle || w.flow.revealed_secret()[0] == 0) {
+            return {};
+        }
+        AnswerSet differing = 0;
+        for (const AnswerDifference& wrong : w.flow.secret_differences(w.flow.revealed_secret())) {
+            differing |= AnswerSet{1} << (wrong.guess - 1);
+        }
+        for (int r = 0; r < kMaxGuesses; ++r) {
+            const bool marked = w.main(layout::indexed("frm_conflict", r))->isVisibleTo(&w.window);
+            if (marked != ((differing >> r & 1U) != 0)) {
+                return QStringLiteral("row %1 is %2 while the secret is known")
+                    .arg(r)
+                    .arg(marked ? "marked" : "not marked");
             }
         }
         return {};
@@ -532,13 +557,11 @@ private:
             });
         }
         for (const char* toggle : {"mnu_count", "mnu_numbers", "mnu_fewest", "mnu_fitting"}) {
-            choices.emplace_back(1, [this, toggle] {
-                m_last = toggle;
-                m_windows->action(toggle)->trigger();
-            });
+            choices.emplace_back(1, [this, toggle] { switch_option(toggle); });
         }
         choices.emplace_back(10, [this] { press_a_key(); });
         choices.emplace_back(2, [this] { read_a_row(); });
+        choices.emplace_back(1, [this] { press_ctrl_n(); });
         choices.emplace_back(1, [this] { visit_the_menu_bar(); });
         choices.emplace_back(6, [this] { let_time_pass(); });
         choices.emplace_back(2, [this] { run_an_accessible_action(); });
@@ -647,6 +670,43 @@ private:
             !list_open) {
             m_read_row = n;
             m_last += QStringLiteral(" (heard)");
+        }
+    }
+
+    // An option of the Game menu switched says its new state.
+    void switch_option(const char* name) {
+        m_last = name;
+        QAction* option = m_windows->action(name);
+        option->trigger();
+        const QString said = m_windows->main("board_announcer")->accessibleName();
+        const QString state =
+            option->isChecked() ? QStringLiteral(" checked") : QStringLiteral(" not checked");
+        if (said != option->iconText() + state) {
+            QFAIL(qPrintable(QStringLiteral("%1 switched says \"%2\"").arg(name, said)));
+        }
+    }
+
+    // Ctrl+N starts a game exactly when New Game is offered, from whatever has focus.
+    void press_ctrl_n() {
+        const Windows& w = *m_windows;
+        m_last = QStringLiteral("Ctrl+N");
+        const bool offered = w.main("cmd_new")->isEnabled();
+        const GameState state = w.flow.state();
+        const int count = w.flow.guess_count();
+        // An open list takes every key, shortcuts too.
+        const bool list_open = QApplication::activePopupWidget() != nullptr;
+        if (!w.window.isVisible() || !key_to_main_window(Qt::Key_N, Qt::ControlModifier) ||
+            list_open) {
+            return;
+        }
+        m_last += QStringLiteral(" (heard)");
+        const bool started =
+            w.flow.state() == GameState::AwaitingClues && w.flow.guess_count() == 1;
+        if (offered && !started) {
+            QFAIL("Ctrl+N started no game while New Game was offered");
+        }
+        if (!offered && (w.flow.state() != state || w.flow.guess_count() != count)) {
+            QFAIL("Ctrl+N changed the game while New Game was not offered");
         }
     }
 
