@@ -58,13 +58,17 @@ QAccessibleInterface* dialog_roles(const QString& /*class_name*/, QObject* objec
 
 using layout::to_qstring;
 
-std::optional<QColor> choose_with_colour_dialog(QWidget* parent, const QColor& initial) {
+std::optional<QColor> choose_with_colour_dialog(QWidget* parent, const ColourQuestion& question) {
+    QColorDialog::setCustomColor(0, question.redefined);
     std::optional<QColorDialog> chooser;
     {
         const QuietAccessibility unseen;
         chooser.emplace(parent);
         chooser->setOption(QColorDialog::DontUseNativeDialog);
-        chooser->setCurrentColor(initial);
+        chooser->setCurrentColor(question.initial);
+        if (!question.title.isEmpty()) {
+            chooser->setWindowTitle(question.title);
+        }
     }
     if (chooser->exec() != QDialog::Accepted) {
         return std::nullopt;
@@ -119,6 +123,7 @@ void Form2::ensure_built() {
     m_cmd_ok = layout::button(this, "cmd_ok", "OK", {1800, 4200, 2415, 495}, 12);
 
     m_status_panel = layout::status_bar(this, kWidth, kHeight);
+    m_announcer = make_dialog_announcer(this);
 
     m_hint_timer.setInterval(kHintInterval);
     connect(&m_hint_timer, &QTimer::timeout, this, &Form2::next_hint);
@@ -183,9 +188,17 @@ void Form2::build_colours_tab(QWidget* page) {
                 actions.push_back({QStringLiteral("Available colour %1").arg(c), Qt::Key_0 + c});
             }
             cell->set_key_actions(actions);
+            cell->setAccessibleDescription(
+                QStringLiteral("Keys 1 to %1 put that available colour and move on, Space, Up and "
+                               "Down step through the available colours, Left and Right move "
+                               "along the row")
+                    .arg(kAvailable));
         } else {
             cell->set_draggable(true);
             cell->set_key_actions({{QStringLiteral("Redefine colour"), Qt::Key_Return}});
+            cell->setAccessibleDescription(
+                QStringLiteral("Return, Space or the Menu key redefines the colour, Left and "
+                               "Right move along the row"));
             connect(cell, &ColourPanel::right_clicked, this, [this, k] { redefine_colour(k); });
         }
     }
@@ -307,11 +320,14 @@ void Form2::show_status(const QString& text, bool announce) {
 void Form2::paint(int cell, ColourValue colour) {
     withdraw_refusal();
     m_cells[cell]->set_colour(colour);
+    set_accessible_name(m_cells[cell], cell_name(cell));
+}
+
+QString Form2::cell_name(int cell) const {
     const QString name = cell < kSlots
                              ? QStringLiteral("selected colour %1").arg(cell + 1)
                              : QStringLiteral("available colour %1").arg(cell - kSlots + 1);
-    set_accessible_name(m_cells[cell],
-                        name + QStringLiteral(": ") + to_qstring(colour_name(colour)));
+    return name + QStringLiteral(": ") + to_qstring(colour_name(m_cells[cell]->colour()));
 }
 
 void Form2::show_slots(int count) {
@@ -420,13 +436,17 @@ std::optional<Form2::Refusal> Form2::refusal_in_play() const {
 
 void Form2::refuse(const Refusal& refusal) {
     withdraw_refusal();
+    // Said again when refused again, as the user pressed something again.
+    m_before_refusal = status_text();
     show_status(to_qstring(refusal.text));
     for (int slot : refusal.marked) {
         m_clash_marks[slot]->show();
     }
     m_refusing = true;
+    ++m_refusals;
 }
 
+// The text it stood in for comes back, unsaid, as it was heard before.
 void Form2::withdraw_refusal() {
     if (!m_refusing) {
         return;
@@ -435,11 +455,15 @@ void Form2::withdraw_refusal() {
     for (QFrame* mark : m_clash_marks) {
         mark->hide();
     }
+    show_status(m_before_refusal, false);
 }
 
 void Form2::redefine_colour(int available_cell) {
     ensure_built();
-    const std::optional<QColor> chosen = m_choose(this, m_last_chosen);
+    const ColourQuestion question{
+        m_last_chosen, ColourPanel::to_qcolor(m_cells[available_cell]->colour(), palette()),
+        QStringLiteral("Redefine %1").arg(cell_name(available_cell))};
+    const std::optional<QColor> chosen = m_choose(this, question);
     if (!chosen) {
         return;
     }
@@ -468,6 +492,8 @@ void Form2::accept() {
         return;
     }
     m_in_force.reset();
+    // A refusal answered what was done on this visit; it is no news on the next.
+    withdraw_refusal();
     if (m_on_accept) {
         m_on_accept();
     } else {
@@ -496,11 +522,29 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
            QWidget::eventFilter(watched, event);
 }
 
-// A selected slot takes an available colour by its number or steps through them; an available
-// colour opens its redefinition, as a right-click does.
+// A screen reader does not say a focused cell's new name: a slot a key gave a colour says it
+// once focus has moved on, unless the status line says why it was refused.
 bool Form2::handle_cell_key(int cell, const QKeyEvent* key) {
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         return false;
+    }
+    const int refusals = m_refusals;
+    const ColourValue before = m_cells[cell]->colour();
+    const bool handled = take_cell_key(cell, key);
+    const bool colour_key =
+        handled && cell < kSlots && key->key() != Qt::Key_Left && key->key() != Qt::Key_Right;
+    if (m_refusals == refusals && (colour_key || m_cells[cell]->colour() != before)) {
+        m_announcer->say(cell_name(cell));
+    }
+    return handled;
+}
+
+// A selected slot takes an available colour by its number, and moves on, or steps through them;
+// an available colour opens its redefinition, as a right-click does.
+bool Form2::take_cell_key(int cell, const QKeyEvent* key) {
+    if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) {
+        move_along_row(cell, key->key() == Qt::Key_Left ? -1 : +1);
+        return true;
     }
     if (cell >= kSlots) {
         switch (key->key()) {
@@ -516,7 +560,10 @@ bool Form2::handle_cell_key(int cell, const QKeyEvent* key) {
     }
     const int c = key->key() - Qt::Key_0;
     if (c >= 1 && c <= kAvailable) {
-        drop_colour(cell, m_cells[kSlots + c - 1]->colour());
+        // From the last slot in play on to OK, as from the last cell of a row on the board.
+        if (drop_colour(cell, m_cells[kSlots + c - 1]->colour()) && !move_along_row(cell, +1)) {
+            m_cmd_ok->setFocus(Qt::TabFocusReason);
+        }
         return true;
     }
     switch (key->key()) {
@@ -532,6 +579,17 @@ bool Form2::handle_cell_key(int cell, const QKeyEvent* key) {
         default:
             return false;
     }
+}
+
+bool Form2::move_along_row(int cell, int step) {
+    const int first = cell < kSlots ? 0 : kSlots;
+    const int end = cell < kSlots ? colours() : kSlots + kAvailable;
+    const int next = cell + step;
+    if (next < first || next >= end) {
+        return false;
+    }
+    m_cells[next]->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void Form2::step_slot(int slot, int step) {

@@ -24,9 +24,18 @@ class QTabBar;
 
 namespace trevolin {
 
-// Picks a colour starting from `initial`; nothing when the user cancels. Tests hand in their own.
-using ColourChooser = std::function<std::optional<QColor>(QWidget* parent, const QColor& initial)>;
-std::optional<QColor> choose_with_colour_dialog(QWidget* parent, const QColor& initial);
+// What the colour chooser is asked: it starts at `initial`, the colour chosen last; the colour
+// being redefined is offered beside it, one click away, and the title names it.
+struct ColourQuestion {
+    QColor initial;
+    QColor redefined;
+    QString title;
+};
+
+// Picks a colour; nothing when the user cancels. Tests hand in their own.
+using ColourChooser =
+    std::function<std::optional<QColor>(QWidget* parent, const ColourQuestion& question)>;
+std::optional<QColor> choose_with_colour_dialog(QWidget* parent, const ColourQuestion& question);
 
 // Tells the user something with an OK button.
 using Informer = std::function<void(QWidget* parent, const QString& text, const QString& title)>;
@@ -114,6 +123,11 @@ private:
     // Sets a cell's colour and the name a screen reader reads for it.
     void paint(int cell, ColourValue colour);
     bool handle_cell_key(int cell, const QKeyEvent* key);
+    bool take_cell_key(int cell, const QKeyEvent* key);
+    // Focus to the next cell of the row, `step` 1 or -1, among the slots in play or the
+    // available colours; false at the end of the row.
+    bool move_along_row(int cell, int step);
+    QString cell_name(int cell) const;
     // The next available colour after the slot's own that may go in the slot, `step` 1 or -1.
     void step_slot(int slot, int step);
     Palette m_palette;  // the available colours, as lbl_selected 8..15 show them
@@ -135,6 +149,9 @@ private:
     std::array<ColourPanel*, kSlots + kAvailable> m_cells{};
     std::array<QFrame*, kSlots> m_clash_marks{};  // frm_clash 0..7, around the slots
     bool m_refusing = false;
+    int m_refusals = 0;        // refusals so far, to tell whether a key met one
+    QString m_before_refusal;  // the status text a refusal stands in for
+    Announcer* m_announcer = nullptr;
 
     QTimer m_hint_timer;  // Timer2
     bool m_colours_tab_active = false;

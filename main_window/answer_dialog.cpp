@@ -16,6 +16,7 @@
 #include "colour_names.h"
 #include "colour_panel.h"
 #include "layout_helpers.h"
+#include "status_panel.h"
 
 namespace trevolin {
 
@@ -89,6 +90,7 @@ AnswerDialog::AnswerDialog(int guess, int answered, int length, Scores scores,
       m_blacks(new QSpinBox(this)),
       m_whites(new QSpinBox(this)),
       m_problem(new QLabel(this)),
+      m_announcer(make_dialog_announcer(this)),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
     setObjectName(QStringLiteral("answer_dialog"));
     setWindowTitle(QStringLiteral("Correct an answer"));
@@ -138,11 +140,29 @@ AnswerDialog::AnswerDialog(int guess, int answered, int length, Scores scores,
 
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_guess, &QSpinBox::valueChanged, this, &AnswerDialog::show_recorded);
-    connect(m_blacks, &QSpinBox::valueChanged, this, &AnswerDialog::check_pegs);
-    connect(m_whites, &QSpinBox::valueChanged, this, &AnswerDialog::check_pegs);
     m_guess->setValue(guess);
     show_recorded(guess);
+    m_unsaid.clear();
+    // A screen reader reads the number chosen, not what it stands for: the guess's colours and
+    // its recorded answer follow it.
+    connect(m_guess, &QSpinBox::valueChanged, this, [this](int chosen) {
+        show_recorded(chosen);
+        m_unsaid.prepend(m_guess->accessibleDescription());
+        say_unsaid();
+    });
+    for (QSpinBox* pegs : {m_blacks, m_whites}) {
+        connect(pegs, &QSpinBox::valueChanged, this, [this] {
+            check_pegs();
+            say_unsaid();
+        });
+    }
+}
+
+// One notification for all a change brought: a screen reader reads a notification when it gets
+// to it, so a second one in a row would say the same.
+void AnswerDialog::say_unsaid() {
+    m_announcer->say(m_unsaid.join(QLatin1Char(' ')));
+    m_unsaid.clear();
 }
 
 CorrectedAnswer AnswerDialog::answer() const {
@@ -170,15 +190,28 @@ void AnswerDialog::place_beside_parent() {
     move(place_beside(outer, board, clear.isEmpty() ? board : clear, available));
 }
 
+// The guess's colours and its recorded answer are also the description of its number, which a
+// screen reader reads with it.
 void AnswerDialog::show_recorded(int guess) {
+    QStringList colours;
     for (int p = 0; p < m_length; ++p) {
         const ColourValue colour = m_guesses[guess][p];
         m_pegs[p]->set_colour(colour);
-        m_pegs[p]->setAccessibleName(
-            QStringLiteral("peg %1: %2").arg(p + 1).arg(layout::to_qstring(colour_name(colour))));
+        colours << layout::to_qstring(colour_name(colour));
+        m_pegs[p]->setAccessibleName(QStringLiteral("peg %1: %2").arg(p + 1).arg(colours.back()));
     }
-    m_blacks->setValue(m_scores[guess] / kBlackPeg);
-    m_whites->setValue(m_scores[guess] % kBlackPeg);
+    {
+        // Checked once both are set, not halfway.
+        const QSignalBlocker blacks(m_blacks);
+        const QSignalBlocker whites(m_whites);
+        m_blacks->setValue(m_scores[guess] / kBlackPeg);
+        m_whites->setValue(m_scores[guess] % kBlackPeg);
+    }
+    m_guess->setAccessibleDescription(QStringLiteral("Guess %1: %2, answered %3 black, %4 white.")
+                                          .arg(guess)
+                                          .arg(colours.join(QStringLiteral(", ")))
+                                          .arg(m_blacks->value())
+                                          .arg(m_whites->value()));
     check_pegs();
 }
 
@@ -189,6 +222,12 @@ void AnswerDialog::check_pegs() {
         problem = too_many_pegs(m_length);
     } else if (!is_possible_score(answer().score, m_length)) {
         problem = last_white();
+    }
+    // The warning appears away from focus, and Tab then passes OK by: both are said.
+    if (problem != m_warned) {
+        m_warned = problem;
+        m_unsaid << (problem.isEmpty() ? QStringLiteral("OK is available again.")
+                                       : problem + QStringLiteral(" OK is unavailable."));
     }
     m_problem->setText(problem);
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(problem.isEmpty());

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include <QDialog>
+#include <QStringList>
 
 #include "search_types.h"
 
@@ -17,6 +18,7 @@ class QSpinBox;
 
 namespace trevolin {
 
+class Announcer;
 class ColourPanel;
 
 // Element n: the colours of guess n as the board shows them; element 0 is unused.
@@ -56,6 +58,7 @@ public:
 private:
     void show_recorded(int guess);
     void check_pegs();
+    void say_unsaid();
 
     int m_length;
     Scores m_scores;
@@ -65,6 +68,9 @@ private:
     QSpinBox* m_blacks;
     QSpinBox* m_whites;
     QLabel* m_problem;
+    Announcer* m_announcer;
+    QString m_warned;  // the warning last said
+    QStringList m_unsaid;
     QDialogButtonBox* m_buttons;
 };
 

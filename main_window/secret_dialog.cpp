@@ -40,7 +40,7 @@ SecretDialog::SecretDialog(const SecretQuestion& question, QWidget* parent)
       m_length(question.setup->settings.code_length),
       m_colours(question.setup->settings.colour_count),
       m_result(new QLabel(this)),
-      m_announcer(new Announcer(this)),
+      m_announcer(make_dialog_announcer(this)),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
     setObjectName(QStringLiteral("secret_dialog"));
     setWindowTitle(QStringLiteral("Enter the secret code"));
@@ -128,10 +128,29 @@ void SecretDialog::put(int position, int k) {
         QStringLiteral("secret code, position %1: %2")
             .arg(position + 1)
             .arg(k == 0 ? QStringLiteral("empty") : colour_text(*m_question.setup, k)));
+    m_last_put = position;
     code_changed();
 }
 
+// A screen reader says neither a focused cell's new name nor a text that changes elsewhere in
+// the dialog: the cell a key filled says its colour once focus has moved on, and the verdict on
+// the code follows when it changed.
 bool SecretDialog::handle_key(int position, const QKeyEvent* key) {
+    m_last_put = -1;
+    const bool handled = take_key(position, key);
+    if (m_last_put >= 0) {
+        m_unsaid.prepend(m_cells[m_last_put]->accessibleName());
+    }
+    say_unsaid();
+    return handled;
+}
+
+void SecretDialog::say_unsaid() {
+    m_announcer->say(m_unsaid.join(QStringLiteral(". ")));
+    m_unsaid.clear();
+}
+
+bool SecretDialog::take_key(int position, const QKeyEvent* key) {
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         return false;
     }
@@ -188,6 +207,7 @@ bool SecretDialog::eventFilter(QObject* watched, QEvent* event) {
         }
         if (event->type() == QEvent::MouseButtonDblClick) {
             put(p, 0);
+            say_unsaid();
             return true;
         }
         return ColourPanel::handle_drop_event(
@@ -196,6 +216,7 @@ bool SecretDialog::eventFilter(QObject* watched, QEvent* event) {
                        const auto k = number_of(*m_question.setup, colour);
                        if (k) {
                            put(p, *k);
+                           say_unsaid();
                        }
                        return k.has_value();
                    }) ||
@@ -209,6 +230,7 @@ bool SecretDialog::eventFilter(QObject* watched, QEvent* event) {
                 for (int p = 0; p < m_length; ++p) {
                     if (now[p] == 0) {
                         put(p, k);
+                        say_unsaid();
                         break;
                     }
                 }
@@ -232,7 +254,8 @@ void SecretDialog::code_changed() {
     if (said != m_result->text()) {
         m_result->setText(said);
         if (whole) {
-            m_announcer->say(said);
+            // One answer a line on screen, one sentence each aloud.
+            m_unsaid << QString(said).replace(QLatin1Char('\n'), QStringLiteral(". "));
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <QDialog>
+#include <QStringList>
 
 #include "colour_panel.h"
 #include "scoring.h"
@@ -51,7 +52,11 @@ protected:
 private:
     void put(int position, int k);
     bool handle_key(int position, const QKeyEvent* key);
+    bool take_key(int position, const QKeyEvent* key);
     void code_changed();
+    // One announcement for all a gesture changed: a screen reader reads a notification when it
+    // gets to it, so a second one in a row would say the same.
+    void say_unsaid();
 
     SecretQuestion m_question;
     int m_length;
@@ -60,6 +65,8 @@ private:
     std::array<ColourPanel*, kMaxColours> m_pegs{};
     QLabel* m_result;
     Announcer* m_announcer;
+    QStringList m_unsaid;
+    int m_last_put = -1;  // the position a key filled or emptied
     QDialogButtonBox* m_buttons;
 };
 

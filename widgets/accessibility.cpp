@@ -94,6 +94,9 @@ QAccessibleInterface* make_interface(const QString& /*class_name*/, QObject* obj
     if (auto* announcer = qobject_cast<Announcer*>(object)) {
         return new QAccessibleWidget(announcer, QAccessible::Notification);
     }
+    if (auto* holder = qobject_cast<AnnouncerWindow*>(object)) {
+        return new QAccessibleWidget(holder, QAccessible::Window);
+    }
     if (auto* status = qobject_cast<StatusPanel*>(object)) {
         return new StatusAccessible(status);
     }

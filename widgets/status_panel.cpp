@@ -30,6 +30,26 @@ void Announcer::say(const QString& text) {
     show();
 }
 
+// Hidden with its window, it stays hidden when the window comes back: a screen reader would say
+// its last words again as it reappears, long after they were news.
+void Announcer::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!isHidden()) {
+        hide();
+    }
+}
+
+AnnouncerWindow::AnnouncerWindow(QWidget* dialog) : QWidget(dialog) {
+    setObjectName(QStringLiteral("announcer_window"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+}
+
+Announcer* make_dialog_announcer(QWidget* dialog) {
+    return new Announcer(new AnnouncerWindow(dialog));
+}
+
 StatusPanel::StatusPanel(QWidget* parent)
     : QLabel(parent), m_designed(font()), m_announcer(new Announcer(this)) {
     setAlignment(Qt::AlignCenter);

@@ -15,6 +15,23 @@ class Announcer : public QWidget {
 public:
     explicit Announcer(QWidget* parent);
     void say(const QString& text);
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+};
+
+// A screen reader reads a notification that appears inside a dialog together with the dialog's
+// title and every text in it, as its context; inside a window of its own it reads the
+// notification alone. A dialog says what its keys changed through this one, which stands in
+// such a window of a single pixel within the dialog, drawing nothing.
+Announcer* make_dialog_announcer(QWidget* dialog);
+
+// That window, which assistive technology sees as a window.
+class AnnouncerWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AnnouncerWindow(QWidget* dialog);
 };
 
 // A panel of a window's status bar: centred text in the designed font, which shrinks, and wraps

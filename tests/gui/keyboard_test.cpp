@@ -321,9 +321,10 @@ void KeyboardTest::the_dimensions_dialog_by_keys() {
              QStringLiteral("selected colour 1: purple"));
     type("1");
     QCOMPARE(w.dlg<ColourPanel>("lbl_selected_0")->colour(), w.setup.palette[1]);
+    QCOMPARE(focused(), QStringLiteral("lbl_selected_1"));  // a digit moves on, as on the board
 
     // Redefine yellow, the first available colour: its slot follows.
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 6; ++i) {
         press(Qt::Key_Tab);
     }
     QCOMPARE(focused(), QStringLiteral("lbl_selected_8"));

@@ -216,7 +216,39 @@ public:
                 return QStringLiteral("foreign status text: ") + status;
             }
         }
+        if (const QString wrong = dialog_wrong(); !wrong.isEmpty()) {
+            return wrong;
+        }
         return {};
+    }
+
+    // A refusal's text stands exactly as long as its outline; a slot a key gave a colour says
+    // its new name, unless the key was refused.
+    QString dialog_wrong() const {
+        const Windows& w = *m_windows;
+        bool outlined = false;
+        for (int k = 0; k < Form2::kSlots; ++k) {
+            outlined = outlined || !w.dlg(layout::indexed("frm_clash", k))->isHidden();
+        }
+        const QString status = w.dialog.status_text();
+        const bool refusal = status == text(dialog_texts::kDuplicate) ||
+                             status == text(dialog_texts::kTooAlike) ||
+                             status == text(dialog_texts::kLikeBoard);
+        if (refusal != outlined) {
+            return QStringLiteral("the dialog shows \"%1\" with%2 an outline")
+                .arg(status, outlined ? "" : "out");
+        }
+        const QString said = std::exchange(m_slot_said, QString());
+        if (!said.isEmpty() && !refusal && said != m_said_by_dialog()) {
+            return QStringLiteral("a slot key said \"%1\", not \"%2\"")
+                .arg(m_said_by_dialog(), said);
+        }
+        return {};
+    }
+    QString m_said_by_dialog() const {
+        return m_windows->dialog.findChild<AnnouncerWindow*>()
+            ->findChild<Announcer*>()
+            ->accessibleName();
     }
 
     QString last_action() const { return m_last; }
@@ -1019,17 +1051,26 @@ private:
             default: {
                 // A key on a colour cell: a slot's number or step, an available colour's
                 // redefinition (answered at random).
-                static const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Up,     Qt::Key_Down,
-                                               Qt::Key_1,     Qt::Key_5,      Qt::Key_8,
-                                               Qt::Key_9,     Qt::Key_Return, Qt::Key_Menu};
+                static const Qt::Key keys[] = {
+                    Qt::Key_Space, Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Plus,   Qt::Key_Minus,
+                    Qt::Key_Left,  Qt::Key_Right, Qt::Key_0,      Qt::Key_1,      Qt::Key_5,
+                    Qt::Key_8,     Qt::Key_9,     Qt::Key_Delete, Qt::Key_Return, Qt::Key_Menu};
                 const Qt::Key key = keys[pick(std::size(keys))];
-                ColourPanel* cell = w.dialog.cell(pick(Form2::kSlots + Form2::kAvailable));
+                const int index = pick(Form2::kSlots + Form2::kAvailable);
+                ColourPanel* cell = w.dialog.cell(index);
                 w.chooser_answers = {pick(3) == 0 ? std::optional<QColor>()
                                                   : QColor(pick(256), pick(256), pick(256))};
                 m_last = QStringLiteral("key %1 on %2")
                              .arg(QKeySequence(key).toString(), cell->objectName());
                 QTest::keyClick(cell, key);
                 w.chooser_answers.clear();
+                const bool colour_key = key == Qt::Key_Space || key == Qt::Key_Up ||
+                                        key == Qt::Key_Down || key == Qt::Key_Plus ||
+                                        key == Qt::Key_Minus || key == Qt::Key_1 ||
+                                        key == Qt::Key_5 || key == Qt::Key_8;
+                if (index < w.dialog.colours() && colour_key) {
+                    m_slot_said = cell->accessibleName();
+                }
                 break;
             }
         }
@@ -1055,6 +1096,7 @@ private:
     QString m_last = QStringLiteral("start-up");
     const QSet<QString> m_texts = program_texts();
     QMap<QString, int> m_seen;
+    mutable QString m_slot_said;  // what the dialog should have said of a slot a key changed
     mutable QString m_expected_key;
     mutable QStringList m_expected;
 };

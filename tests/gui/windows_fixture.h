@@ -47,14 +47,16 @@ struct Windows {
     int questions = 0;
     std::vector<std::optional<QColor>> chooser_answers;  // consumed front to back
     std::vector<QColor> chooser_initials;
+    std::vector<ColourQuestion> chooser_questions;
     QStringList informed;
     FirstGuessSource draw_first;  // when set, first guesses are drawn from it, not first_guess
     GameFlow flow{setup, [this](int length, int colours) {
                       return draw_first ? draw_first(length, colours) : first_guess;
                   }};
     Form2 dialog{setup.palette,
-                 [this](QWidget*, const QColor& initial) {
-                     chooser_initials.push_back(initial);
+                 [this](QWidget*, const ColourQuestion& question) {
+                     chooser_initials.push_back(question.initial);
+                     chooser_questions.push_back(question);
                      std::optional<QColor> answer;
                      if (!chooser_answers.empty()) {
                          answer = chooser_answers.front();
