@@ -52,7 +52,11 @@ std::string describe_difference(AnswerDifference difference) {
            describe_pegs(difference.with_code);
 }
 
-std::string describe_differences(const std::vector<AnswerDifference>& differences) {
+std::string describe_differences(const std::vector<AnswerDifference>& differences,
+                                 bool game_ended) {
+    if (differences.empty() && !game_ended) {
+        return "Every answer so far agrees with this code: it is one of the codes that still fit";
+    }
     if (differences.empty()) {
         return std::string(texts::kSecretAgrees) +
                ": it was not reached within the guesses, or a guess was copied wrong into the "
@@ -66,11 +70,15 @@ std::string describe_differences(const std::vector<AnswerDifference>& difference
     return lines;
 }
 
-FittingList fitting_codes(const SearchInput& input, std::size_t limit) {
+FittingList fitting_codes(const SearchInput& input, std::optional<Code> next, std::size_t limit) {
     FittingList list;
+    list.next = next;
     FittingWalk(input).walk_from(first_code(input.length), [&](Code code) {
         if (list.first.size() < limit) {
             list.first.push_back(code);
+        }
+        if (next && code == *next) {
+            list.next_place = list.total;
         }
         ++list.total;
         return true;
@@ -80,6 +88,23 @@ FittingList fitting_codes(const SearchInput& input, std::size_t limit) {
 
 std::string describe_more(const FittingList& list) {
     return list.more() == 0 ? std::string() : "... and " + std::to_string(list.more()) + " more";
+}
+
+std::string describe_next(const FittingList& list) {
+    if (!list.next) {
+        return {};
+    }
+    if (!list.next_place) {
+        return "ComputerMind's next guess cannot be the code: it asks to learn the most";
+    }
+    return "ComputerMind would propose the code marked next";
+}
+
+std::string next_mark(const FittingList& list) {
+    if (!list.next_beyond()) {
+        return "next";
+    }
+    return "next, code " + std::to_string(*list.next_place + 1);
 }
 
 GuessCheck check_guess(const SearchInput& input, Code guess) {
@@ -132,8 +157,11 @@ std::string describe_check_briefly(const GuessCheck& check) {
     if (!check.complete) {
         return check.fits ? "Can still fit" : "Cannot fit";
     }
-    return std::string(check.fits ? "Fits" : "Cannot fit") + ": at most " +
-           std::to_string(check.worst) + ", " + one_decimal(check.average) + " on average";
+    const std::string worst = ": at most " + std::to_string(check.worst);
+    // The average is what a fitting guess is chosen by; a guess that cannot win is told by its
+    // worst case alone, which keeps the panel short on the largest boards.
+    return check.fits ? "Fits" + worst + ", " + one_decimal(check.average) + " on average"
+                      : "Cannot fit" + worst;
 }
 
 std::string record_game(const GameRecord& record) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,22 +28,34 @@ std::vector<AnswerDifference> wrong_answers(const SearchInput& input, Code secre
 std::string describe_pegs(Score score);
 // "Guess 3 got 2 black 1 white; with this code it should have had 2 black 2 white"
 std::string describe_difference(AnswerDifference difference);
-// One line per difference, or what it means that there is none.
-std::string describe_differences(const std::vector<AnswerDifference>& differences);
+// One line per difference, or what it means that there is none: once the game has ended the
+// code was not reached; while it runs the code is simply among those that still fit.
+std::string describe_differences(const std::vector<AnswerDifference>& differences, bool game_ended);
 
 constexpr std::size_t kListedCodes = 100;
 
 // The codes that fit every answer: the first ones in ComputerMind's order and how many there
-// are in all.
+// are in all, and where among them stands the code ComputerMind would propose next. That is not
+// always the first: each search goes on from where the last one stopped and passes over codes
+// that repeat colours much.
 struct FittingList {
     std::vector<Code> first;
     std::uint64_t total = 0;
+    std::optional<Code> next;                 // when ComputerMind may be asked now
+    std::optional<std::uint64_t> next_place;  // 0-based, when `next` is one of the codes that fit
     std::uint64_t more() const { return total - first.size(); }
+    // The proposal is one of the codes that fit but lies beyond the first ones.
+    bool next_beyond() const { return next_place && *next_place >= first.size(); }
 };
-FittingList fitting_codes(const SearchInput& input, std::size_t limit = kListedCodes);
+FittingList fitting_codes(const SearchInput& input, std::optional<Code> next = std::nullopt,
+                          std::size_t limit = kListedCodes);
 
 // "... and 1234 more"; "" when the list is whole.
 std::string describe_more(const FittingList& list);
+// What the list says of the proposal: "" when ComputerMind is not to be asked now.
+std::string describe_next(const FittingList& list);
+// The mark beside the proposal's row: "next", with its place when it lies beyond the first ones.
+std::string next_mark(const FittingList& list);
 
 // How a guess being composed stands against the codes that fit the answers. A 0 in a position
 // means the position is still empty.
@@ -58,7 +71,7 @@ struct GuessCheck {
 GuessCheck check_guess(const SearchInput& input, Code guess);
 
 // "It fits the answers; it leaves at most 12 codes, 5.3 on average", and shorter, for a panel
-// of the status bar: "Fits: at most 12, 5.3 on average".
+// of the status bar: "Fits: at most 12, 5.3 on average", "Cannot fit: at most 12".
 std::string describe_check(const GuessCheck& check);
 std::string describe_check_briefly(const GuessCheck& check);
 

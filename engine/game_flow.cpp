@@ -234,6 +234,8 @@ void GameFlow::confirm_composer(std::string_view text) {
     if (m_state != GameState::ChoosingComposer) {
         return;
     }
+    // The list's proposal was for this choice.
+    m_fitting_changed = true;
     if (text == texts::kPlayer) {
         resume_after_dry_search();
         // Finished stays off until the row is complete, so no empty position is ever recorded.
@@ -257,9 +259,7 @@ void GameFlow::computer_composes() {
     cancel_later();
     m_view->show_status(texts::kThinking);
 
-    const SearchInput input = search_input(m_guess_count);
-    const SearchResult result =
-        m_fewest_guesses ? find_fewest_guesses(input) : find_next_guess(input, m_saved_candidate);
+    const SearchResult result = search(m_saved_candidate);
 
     if (!result.found) {
         m_view->show_status(texts::kNoCombinations);
@@ -287,6 +287,22 @@ void GameFlow::computer_composes() {
     disable(Control::frm_beschikbaar);
     enable(Control::frm_resultaattoekennen);
     m_state = GameState::AwaitingClues;
+}
+
+SearchResult GameFlow::search(Code& resume) const {
+    const SearchInput input = search_input(m_guess_count);
+    return m_fewest_guesses ? find_fewest_guesses(input) : find_next_guess(input, resume);
+}
+
+// Only while the composer is chosen: once a guess is on its way, the proposal after it depends on
+// an answer not given yet.
+std::optional<Code> GameFlow::next_proposal() const {
+    if (m_state != GameState::ChoosingComposer || m_search_ran_dry) {
+        return std::nullopt;
+    }
+    Code resume = m_saved_candidate;
+    const SearchResult result = search(resume);
+    return result.found ? std::optional<Code>(result.code) : std::nullopt;
 }
 
 // A dry search offered New Game and the dimensions; once the game goes on they would act on a
@@ -624,7 +640,9 @@ std::vector<AnswerDifference> GameFlow::secret_differences(Code secret) const {
 }
 
 std::string GameFlow::describe_secret(Code secret) const {
-    return describe_differences(secret_differences(secret));
+    const GameEnd end = game_end();
+    return describe_differences(secret_differences(secret),
+                                end == GameEnd::Won || end == GameEnd::Lost);
 }
 
 void GameFlow::reveal_secret(Code secret) {
@@ -664,7 +682,8 @@ void GameFlow::mark_wrong_answers() {
 }
 
 FittingList GameFlow::fitting_list() const {
-    return game_on_board() ? fitting_codes(search_input(recorded_answers())) : FittingList{};
+    return game_on_board() ? fitting_codes(search_input(recorded_answers()), next_proposal())
+                           : FittingList{};
 }
 
 GuessCheck GameFlow::check_composed_guess() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -128,6 +129,9 @@ public:
     int recorded_answers() const;
     bool game_on_board() const { return m_guess_count > 0; }
     FittingList fitting_list() const;
+    // The code ComputerMind would propose if asked now, in the mode it plays in; none unless the
+    // composer is being chosen.
+    std::optional<Code> next_proposal() const;
     // The row being composed against the codes that fit; empty positions hold 0.
     GuessCheck check_composed_guess() const;
     GameEnd game_end() const;
@@ -169,6 +173,7 @@ private:
     bool pending_fits_state() const;
     void drop_stale_status();
     void mark_answers_against_win(int row);
+    SearchResult search(Code& resume) const;
     void computer_composes();
     void resume_after_dry_search();
     bool peg_fits(CellArray array, ColourValue colour) const;

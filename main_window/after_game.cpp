@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "form1.h"
 #include "layout_helpers.h"
@@ -68,15 +69,22 @@ void Form1::copy_game() {
 
 void Form1::show_fitting(bool on) {
     if (!on) {
-        if (m_fitting != nullptr) {
-            m_fitting->hide();
+        if (m_fitting == nullptr || !m_fitting->isVisible()) {
+            return;
         }
+        // Chosen again while the window is open, the item is the way into it, from the keyboard
+        // as from the mouse; its close box closes it.
+        const QSignalBlocker keep(m_show_fitting);
+        m_show_fitting->setChecked(true);
+        m_fitting->show_with_focus();
         return;
     }
     if (m_fitting == nullptr) {
         m_fitting = new FittingWindow(this);
-        connect(m_fitting, &FittingWindow::closed, m_show_fitting,
-                [this] { m_show_fitting->setChecked(false); });
+        connect(m_fitting, &FittingWindow::closed, m_show_fitting, [this] {
+            m_fitting->hide();
+            m_show_fitting->setChecked(false);
+        });
         m_fitting->addAction(qobject_cast<QAction*>(control(Control::mnu_copy)));
     }
     fitting_changed();

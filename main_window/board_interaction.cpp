@@ -57,8 +57,10 @@ void Form1::connect_commands() {
     connect(action("mnu_correct"), &QAction::triggered, this,
             command([this] { correct_answer(m_flow.answered()); }), Qt::QueuedConnection);
     connect(m_show_numbers, &QAction::toggled, this, &Form1::mark_cells);
-    connect(action("mnu_fewest"), &QAction::toggled, this,
-            [this](bool on) { m_flow.set_fewest_guesses(on); });
+    connect(action("mnu_fewest"), &QAction::toggled, this, [this](bool on) {
+        m_flow.set_fewest_guesses(on);
+        fitting_changed();  // the list marks the proposal of the mode now in play
+    });
     connect(m_show_count, &QAction::toggled, this, &Form1::fit_status_panels);
     connect(
         action("mnu_exit"), &QAction::triggered, this,

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "accessibility.h"
 #include "analysis.h"
 #include "colour_names.h"
 #include "colour_panel.h"
@@ -79,26 +80,53 @@ FittingWindow::FittingWindow(QWidget* main_window)
 
 void FittingWindow::show_codes(const FittingList& list, const GameSetup& setup, bool numbers,
                                bool game) {
-    m_heading->setText(game ? layout::to_qstring(describe_remaining(list.total))
-                            : QStringLiteral("No game on the board"));
+    QString heading = game ? layout::to_qstring(describe_remaining(list.total))
+                           : QStringLiteral("No game on the board");
+    if (const std::string next = describe_next(list); !next.empty()) {
+        heading += QLatin1Char('\n') + layout::to_qstring(next);
+    }
+    m_heading->setText(heading);
+    // Read as the list is entered, before its current row.
+    set_accessible_description(m_list, heading);
     m_list->clear();
-    const int length = setup.settings.code_length;
-    m_list->setIconSize(QSize(length * (kPeg + kPegGap), kPeg));
-    for (const Code& code : list.first) {
-        auto* item = new QListWidgetItem(QIcon(draw_code(code, setup, numbers, palette())),
-                                         QString(), m_list);
-        QStringList digits;
-        for (int p = 0; p < length; ++p) {
-            digits << QString::number(code[p]);
-        }
-        item->setData(Qt::AccessibleTextRole, colour_names(code, setup));
-        item->setData(Qt::UserRole, digits.join(QString()));
-        item->setToolTip(colour_names(code, setup));
+    m_list->setIconSize(QSize(setup.settings.code_length * (kPeg + kPegGap), kPeg));
+    QListWidgetItem* current = nullptr;
+    for (std::size_t k = 0; k < list.first.size(); ++k) {
+        const bool next = list.next_place == k;
+        QListWidgetItem* item =
+            add_code(list.first[k], setup, numbers, next ? next_mark(list) : "");
+        current = next || current == nullptr ? item : current;
     }
     if (const std::string more = describe_more(list); !more.empty()) {
         auto* item = new QListWidgetItem(layout::to_qstring(more), m_list);
         item->setFlags(Qt::ItemIsEnabled);
     }
+    // A proposal beyond the first codes comes after them, with its place in the order.
+    if (list.next_beyond()) {
+        current = add_code(*list.next, setup, numbers, next_mark(list));
+    }
+    m_list->setCurrentItem(current);
+}
+
+QListWidgetItem* FittingWindow::add_code(Code code, const GameSetup& setup, bool numbers,
+                                         const std::string& mark) {
+    auto* item = new QListWidgetItem(QIcon(draw_code(code, setup, numbers, palette())),
+                                     layout::to_qstring(mark), m_list);
+    QStringList digits;
+    for (int p = 0; p < setup.settings.code_length; ++p) {
+        digits << QString::number(code[p]);
+    }
+    QString names = colour_names(code, setup);
+    if (!mark.empty()) {
+        names += QStringLiteral(": ComputerMind's next proposal");
+        QFont bold = item->font();
+        bold.setBold(true);
+        item->setFont(bold);
+    }
+    item->setData(Qt::AccessibleTextRole, names);
+    item->setData(Qt::UserRole, digits.join(QString()));
+    item->setToolTip(names);
+    return item;
 }
 
 void FittingWindow::place_beside() {

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 
 namespace trevolin {
 
@@ -37,6 +38,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A row of pegs, with `mark` beside it when it is ComputerMind's next proposal.
+    QListWidgetItem* add_code(Code code, const GameSetup& setup, bool numbers,
+                              const std::string& mark);
+
     QWidget* m_main;
     QLabel* m_heading;
     QListWidget* m_list;

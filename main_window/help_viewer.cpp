@@ -5,10 +5,27 @@
 #include <QFile>
 #include <QKeySequence>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace trevolin {
+
+namespace {
+
+// Where the anchor `name` begins in the document; the start when there is none.
+int anchor_position(const QTextDocument& document, const QString& name) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().anchorNames().contains(name)) {
+                return fragment.fragment().position();
+            }
+        }
+    }
+    return 0;
+}
+
+}  // namespace
 
 HelpViewer::HelpViewer(QWidget* parent)
     : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)) {
@@ -18,6 +35,10 @@ HelpViewer::HelpViewer(QWidget* parent)
     m_browser->setObjectName(QStringLiteral("help_text"));
     m_browser->setOpenLinks(true);
     m_browser->setOpenExternalLinks(false);
+    // A caret that the arrows and Page Up/Down move, so that a screen reader reads the help line
+    // by line as in any text view; it stays read-only.
+    m_browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    m_browser->setFocusPolicy(Qt::StrongFocus);
 
     QFile document(QString::fromLatin1(kDocument));
     if (document.open(QIODevice::ReadOnly)) {
@@ -41,10 +62,16 @@ void HelpViewer::show_section(const QString& anchor) {
     show();
     raise();
     activateWindow();
+    m_browser->setFocus(Qt::OtherFocusReason);
     if (anchor.isEmpty()) {
         m_browser->moveCursor(QTextCursor::Start);
         m_browser->ensureCursorVisible();
     } else {
+        // The caret goes to the section too, or the first arrow would take the reader back to
+        // the top.
+        QTextCursor caret(m_browser->document());
+        caret.setPosition(anchor_position(*m_browser->document(), anchor));
+        m_browser->setTextCursor(caret);
         m_browser->scrollToAnchor(anchor);
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -93,11 +94,23 @@ TEST(AnswerDifferenceTest, ADifferenceReadsAsWhatTheGuessGotAndShouldHaveHad) {
               "Guess 3 got 2 black 1 white; with this code it should have had 2 black 2 white");
     EXPECT_EQ(describe_difference({1, 0, 40}),
               "Guess 1 got 0 black 0 white; with this code it should have had 4 black 0 white");
-    EXPECT_EQ(describe_differences({{1, 0, 4}, {2, 11, 10}}),
-              "Guess 1 got 0 black 0 white; with this code it should have had 0 black 4 white\n"
-              "Guess 2 got 1 black 1 white; with this code it should have had 1 black 0 white");
-    EXPECT_NE(describe_differences({}).find("Every answer agrees with this code"),
-              std::string::npos);
+    for (const bool ended : {false, true}) {
+        EXPECT_EQ(describe_differences({{1, 0, 4}, {2, 11, 10}}, ended),
+                  "Guess 1 got 0 black 0 white; with this code it should have had 0 black 4 "
+                  "white\n"
+                  "Guess 2 got 1 black 1 white; with this code it should have had 1 black 0 "
+                  "white");
+    }
+}
+
+// A code that every answer agrees with was not reached once the game is over; while it runs,
+// it is one of the codes still to be tried, and nothing was missed.
+TEST(AnswerDifferenceTest, NoDifferenceReadsTrueForAnEndedAndARunningGame) {
+    EXPECT_EQ(describe_differences({}, true),
+              "Every answer agrees with this code: it was not reached within the guesses, or a "
+              "guess was copied wrong into the real game");
+    EXPECT_EQ(describe_differences({}, false),
+              "Every answer so far agrees with this code: it is one of the codes that still fit");
 }
 
 // Every code of the space against every answer, in the search's order.
@@ -129,7 +142,7 @@ class FittingListTest : public ::testing::TestWithParam<ListCase> {};
 TEST_P(FittingListTest, TheListHoldsTheFirstCodesThatFitAndCountsTheRest) {
     const ListCase& c = GetParam();
     const Game game(c.length, c.colours, c.moves);
-    const FittingList list = fitting_codes(game.input(), c.first.size());
+    const FittingList list = fitting_codes(game.input(), std::nullopt, c.first.size());
     std::vector<std::string> first;
     for (const Code& code : list.first) {
         first.push_back(digits_of(code, c.length));
@@ -185,6 +198,53 @@ TEST(FittingListTest, RandomGamesListWhatEveryCodeOfTheSpaceSays) {
     }
 }
 
+// Where the code ComputerMind would propose next stands among the codes that fit.
+struct NextCase {
+    const char* name;
+    const char* moves;
+    const char* next;
+    std::size_t limit;
+    std::optional<std::uint64_t> place;
+    const char* words;
+    const char* mark;
+};
+
+class NextProposalTest : public ::testing::TestWithParam<NextCase> {};
+
+TEST_P(NextProposalTest, TheListFindsTheProposalAmongTheCodesThatFit) {
+    const NextCase& c = GetParam();
+    const Game game(4, 6, c.moves);
+    const FittingList list = fitting_codes(game.input(), code_of(c.next), c.limit);
+    EXPECT_EQ(list.next, code_of(c.next));
+    EXPECT_EQ(list.next_place, c.place);
+    if (c.place && *c.place < list.first.size()) {
+        EXPECT_EQ(digits_of(list.first[*c.place], 4), c.next);
+    }
+    EXPECT_EQ(describe_next(list), c.words);
+    EXPECT_EQ(next_mark(list), c.mark);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, NextProposalTest,
+    ::testing::Values(
+        // 1325 got 1 black: 1111, 1114, 1116 and 1141 fit first but repeat a colour three times.
+        NextCase{"after the first fits", "1325:10", "1144", 100, 4,
+                 "ComputerMind would propose the code marked next", "next"},
+        NextCase{"beyond the listed", "1325:10", "1144", 3, 4,
+                 "ComputerMind would propose the code marked next", "next, code 5"},
+        // A guess asked to learn the most is none of the codes that fit.
+        NextCase{"cannot be the code", "1325:10", "1325", 100, std::nullopt,
+                 "ComputerMind's next guess cannot be the code: it asks to learn the most",
+                 "next"}),
+    case_name<NextCase>);
+
+TEST(NextProposalTest, WithoutAProposalTheListSaysNothingOfIt) {
+    const FittingList list = fitting_codes(Game(4, 6, "1325:10").input());
+    EXPECT_FALSE(list.next);
+    EXPECT_FALSE(list.next_place);
+    EXPECT_EQ(describe_next(list), "");
+}
+
 struct CheckCase {
     const char* name;
     int length;
@@ -236,7 +296,7 @@ TEST(GuessCheckTest, TheBriefFormSaysTheSameInFewerWords) {
     GuessCheck check{true, true, 40, 12, 5.25};
     EXPECT_EQ(describe_check_briefly(check), "Fits: at most 12, 5.2 on average");
     check.fits = false;
-    EXPECT_EQ(describe_check_briefly(check), "Cannot fit: at most 12, 5.2 on average");
+    EXPECT_EQ(describe_check_briefly(check), "Cannot fit: at most 12");
     check.complete = false;
     EXPECT_EQ(describe_check_briefly(check), "Cannot fit");
     check.fits = true;

@@ -1122,9 +1122,62 @@ TEST_F(AfterGameTest, AnAgreeingSecretSaysSo) {
     play({":BW..", "5566:BW.."});
     flow.reveal_secret(code_of("1356"));
     EXPECT_EQ(view.status, texts::kSecretAgrees);
-    EXPECT_TRUE(flow.describe_secret(code_of("1356")).starts_with(texts::kSecretAgrees));
+    // Guesses are left: the code is still to be reached, not missed.
+    EXPECT_EQ(flow.describe_secret(code_of("1356")),
+              describe_differences({}, /*game_ended=*/false));
     EXPECT_EQ(flow.describe_secret(code_of("1366")),
               "Guess 2 got 1 black 1 white; with this code it should have had 2 black 0 white");
+}
+
+// The list of the codes that fit marks the code ComputerMind proposes when asked next, in
+// either mode, and marks nothing once a guess is on its way.
+TEST_F(AfterGameTest, TheListMarksTheCodeComputerMindProposesNext) {
+    first_guess = code_of("1325");
+    play({":B..."});
+    FittingList list = flow.fitting_list();
+    ASSERT_TRUE(list.next_place);
+    EXPECT_EQ(digits_of(list.first[*list.next_place], 4), "1144");
+    EXPECT_EQ(digits_of(list.first[0], 4), "1111");
+    flow.confirm_composer("Computer");
+    EXPECT_EQ(row_digits(1), "1144");
+    EXPECT_FALSE(flow.fitting_list().next);
+
+    std::mt19937 random(24);
+    for (const bool fewest : {false, true}) {
+        flow.set_fewest_guesses(fewest);
+        for (int game = 0; game < 12; ++game) {
+            const Code secret = random_code(4, 6, random);
+            flow.end_open_game();
+            flow.new_game();
+            while (flow.state() == GameState::AwaitingClues) {
+                const Code guess = flow.history()[flow.guess_count()];
+                const Score score = score_guess(guess, secret, 4);
+                std::string clues(score / kBlackPeg, 'B');
+                clues += std::string(score % kBlackPeg, 'W');
+                answer(clues);
+                if (flow.state() != GameState::ChoosingComposer) {
+                    break;
+                }
+                list = flow.fitting_list();
+                ASSERT_TRUE(list.next);
+                // Playing by default, the proposal always fits.
+                EXPECT_TRUE(fewest || list.next_place);
+                if (list.next_place && !list.next_beyond()) {
+                    EXPECT_EQ(list.first[*list.next_place], *list.next);
+                }
+                flow.confirm_composer("Computer");
+                EXPECT_EQ(flow.history()[flow.guess_count()], *list.next);
+                EXPECT_FALSE(flow.fitting_list().next);
+            }
+        }
+    }
+}
+
+TEST_F(AfterGameTest, AnAgreeingSecretAfterALossWasNotReached) {
+    configure(6, 3, 4);
+    play({":B...", "5566:B...", "1536:B..."});
+    ASSERT_EQ(flow.game_end(), GameEnd::Lost);
+    EXPECT_EQ(flow.describe_secret(code_of("2226")), describe_differences({}, true));
 }
 
 TEST_F(AfterGameTest, ACorrectionFromTheSecretLetsADrySearchGoOn) {

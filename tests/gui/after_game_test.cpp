@@ -64,6 +64,14 @@ Code code(const char* digits) {
     return c;
 }
 
+QString digits(Code code, int length) {
+    QString text;
+    for (int p = 0; p < length; ++p) {
+        text += QString::number(code[p]);
+    }
+    return text;
+}
+
 QList<int> marked_rows(const Windows& w) {
     QList<int> rows;
     for (int r = 0; r < kMaxGuesses; ++r) {
@@ -99,6 +107,9 @@ private slots:
     void the_real_dialogs_cancel_changes_nothing();
     void the_list_follows_answers_corrections_and_new_games();
     void the_list_goes_with_the_main_window_and_its_close_box_unchecks_it();
+    void the_list_marks_what_computermind_proposes_next();
+    void a_proposal_beyond_the_first_hundred_follows_them();
+    void every_option_toggled_while_the_list_is_open();
     void the_guess_check_shows_on_finished_and_the_count_panel();
     void copying_puts_the_game_on_the_clipboard();
 };
@@ -347,18 +358,27 @@ void AfterGameTest::the_list_follows_answers_corrections_and_new_games() {
     answer(w, "BW..");
     QCOMPARE(listed(w), expected_list(w));
     QCOMPARE(list->findChild<QLabel*>("lbl_fitting")->text(),
-             text(describe_remaining(w.flow.fitting_list().total)));
+             text(describe_remaining(w.flow.fitting_list().total)) + QLatin1Char('\n') +
+                 text(describe_next(w.flow.fitting_list())));
     w.correction = CorrectedAnswer{1, 4};
     w.trigger("mnu_correct");
     QCOMPARE(listed(w), expected_list(w));
     QCOMPARE(listed(w).size(), 9);  // the derangements of 1 2 3 4
-    // Each row reads as its colours.
-    QCOMPARE(
-        list->list()->item(0)->data(Qt::AccessibleTextRole).toString(),
-        QStringLiteral("%1, %2, %3, %4")
-            .arg(text(colour_name(colour_of(w.setup, 2))), text(colour_name(colour_of(w.setup, 1))),
-                 text(colour_name(colour_of(w.setup, 4))),
-                 text(colour_name(colour_of(w.setup, 3)))));
+    // Each row reads as its colours; 2 1 4 3, what ComputerMind proposes next, says so too, and
+    // is the row the list is entered at.
+    const auto names = [&w](const char* digits) {
+        QStringList names;
+        for (const char* d = digits; *d != '\0'; ++d) {
+            names << text(colour_name(colour_of(w.setup, *d - '0')));
+        }
+        return names.join(QStringLiteral(", "));
+    };
+    QCOMPARE(list->list()->item(1)->data(Qt::AccessibleTextRole).toString(), names("2341"));
+    QCOMPARE(list->list()->item(1)->text(), QString());
+    QCOMPARE(list->list()->item(0)->data(Qt::AccessibleTextRole).toString(),
+             names("2143") + QStringLiteral(": ComputerMind's next proposal"));
+    QCOMPARE(list->list()->item(0)->text(), QStringLiteral("next"));
+    QCOMPARE(list->list()->currentRow(), 0);
     w.trigger("mnu_stop");
     QCOMPARE(listed(w), QStringList{});
     w.click("cmd_new");
@@ -379,19 +399,122 @@ void AfterGameTest::the_list_goes_with_the_main_window_and_its_close_box_uncheck
     QVERIFY(list->isVisible());
     QCOMPARE(listed(w), QStringList{});
     // Opened from the menu it takes the keyboard, and Escape hands it back.
-    w.trigger("mnu_fitting");
+    w.action("mnu_fitting")->setChecked(false);
     w.trigger("mnu_fitting");
     QTRY_COMPARE(QApplication::activeWindow(), list);
     QCOMPARE(QApplication::focusWidget(), list->list());
     QTest::keyClick(list->list(), Qt::Key_Escape);
     QTRY_COMPARE(QApplication::activeWindow(), &w.window);
     QVERIFY(list->isVisible());
+    // Chosen again while it is open, the item leads back into it and leaves it open.
+    const QPoint placed = list->pos();
+    w.trigger("mnu_fitting");
+    QVERIFY(w.action("mnu_fitting")->isChecked());
+    QVERIFY(list->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), list);
+    QCOMPARE(QApplication::focusWidget(), list->list());
+    QCOMPARE(list->pos(), placed);
     list->close();
     QVERIFY(!w.action("mnu_fitting")->isChecked());
+    QVERIFY(!list->isVisible());
     w.trigger("mnu_fitting");
     QVERIFY(list->isVisible());
+}
+
+// 1 3 2 5 answered with one black: 1111, 1114, 1116 and 1141 fit first, but each repeats a
+// colour three times, so ComputerMind proposes 1144, the list's fifth row.
+void AfterGameTest::the_list_marks_what_computermind_proposes_next() {
+    Windows w;
+    w.first_guess = code("1325");
+    w.window.show();
     w.trigger("mnu_fitting");
-    QVERIFY(!list->isVisible());
+    FittingWindow* list = w.window.fitting_window();
+    w.click("cmd_new");
+    QCOMPARE(w.marked_codes(), QStringList{});
+    answer(w, "B...");
+    QCOMPARE(w.marked_codes(), QStringList{QStringLiteral("1144 next")});
+    QCOMPARE(list->list()->currentRow(), 4);
+    QCOMPARE(listed(w).first(), QStringLiteral("1111"));
+    QVERIFY(list->findChild<QLabel*>("lbl_fitting")
+                ->text()
+                .endsWith(QStringLiteral("\nComputerMind would propose the code marked next")));
+    QCOMPARE(list->list()->accessibleDescription(),
+             list->findChild<QLabel*>("lbl_fitting")->text());
+    w.choose("Computer");
+    w.click("cmd_ok");
+    QCOMPARE(w.flow.history()[2], code("1144"));
+    // Its answer is still to come, and the proposal after it with it.
+    QCOMPARE(w.marked_codes(), QStringList{});
+    QCOMPARE(list->findChild<QLabel*>("lbl_fitting")->text(),
+             text(describe_remaining(w.flow.fitting_list().total)));
+}
+
+// 1 2 3 4 5 6 answered 1 black 1 white at 6 x 8 leaves 15,750 codes, and the first that repeats
+// no colour three times is the 165th.
+void AfterGameTest::a_proposal_beyond_the_first_hundred_follows_them() {
+    Windows w;
+    w.dlg<QSlider>("sld_colours")->setValue(8);
+    w.dlg<QSlider>("sld_guesses")->setValue(8);
+    w.dlg<QSlider>("sld_secretcode")->setValue(6);
+    w.window.apply_dimensions();
+    w.first_guess = code("123456");
+    w.window.show();
+    w.trigger("mnu_fitting");
+    FittingWindow* list = w.window.fitting_window();
+    w.click("cmd_new");
+    answer(w, "BW....");
+    QCOMPARE(listed(w), expected_list(w));
+    QCOMPARE(listed(w).size(), 101);
+    QCOMPARE(list->list()->count(), 102);
+    const QListWidgetItem* proposal = list->list()->item(101);
+    QCOMPARE(list->list()->currentItem(), proposal);
+    QCOMPARE(proposal->text(), QStringLiteral("next, code 165"));
+    QVERIFY(proposal->data(Qt::AccessibleTextRole)
+                .toString()
+                .endsWith(QStringLiteral(": ComputerMind's next proposal")));
+    const QString marked = proposal->data(Qt::UserRole).toString();
+    w.choose("Computer");
+    w.click("cmd_ok");
+    QCOMPARE(digits(w.flow.history()[2], 6), marked);
+}
+
+// Each option of the Game menu, switched on and off while the list is open, leaves it open on
+// the same codes; colour numbers redraw its pegs, and the mode marks its own proposal.
+void AfterGameTest::every_option_toggled_while_the_list_is_open() {
+    Windows w;
+    w.first_guess = code("1325");
+    w.window.show();
+    w.trigger("mnu_fitting");
+    FittingWindow* list = w.window.fitting_window();
+    w.click("cmd_new");
+    answer(w, "B...");
+    const QStringList codes = listed(w);
+    const auto pegs = [list] {
+        const QListWidgetItem* first = list->list()->item(0);
+        return first->icon().pixmap(list->list()->iconSize()).toImage();
+    };
+    const QImage plain = pegs();
+    for (const char* option : {"mnu_count", "mnu_numbers", "mnu_fewest"}) {
+        for (const bool on : {true, false}) {
+            w.action(option)->setChecked(on);
+            QVERIFY2(list->isVisible(), option);
+            QVERIFY2(w.action("mnu_fitting")->isChecked(), option);
+            QCOMPARE(listed(w), codes);
+            const std::optional<Code> next = w.flow.next_proposal();
+            QVERIFY(next.has_value());
+            const FittingList fitting = w.flow.fitting_list();
+            const QStringList marked = fitting.next_place
+                                           ? QStringList{digits(*next, 4) + QStringLiteral(" next")}
+                                           : QStringList{};
+            QCOMPARE(w.marked_codes(), marked);
+            QCOMPARE(pegs() != plain, w.action("mnu_numbers")->isChecked());
+        }
+    }
+    // Playing for the fewest guesses, ComputerMind proposes another code here than by default.
+    w.action("mnu_fewest")->setChecked(true);
+    QVERIFY(w.marked_codes() != QStringList{QStringLiteral("1144 next")});
+    w.action("mnu_fewest")->setChecked(false);
+    QCOMPARE(w.marked_codes(), QStringList{QStringLiteral("1144 next")});
 }
 
 void AfterGameTest::the_guess_check_shows_on_finished_and_the_count_panel() {

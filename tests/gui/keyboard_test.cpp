@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games and the dimensions dialog with nothing but keys, each sent where the keyboard
 // sends it: to an open menu, or else to the widget that has focus.
+#include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 
 #include "colour_names.h"
 #include "game_flow.h"
@@ -70,6 +74,8 @@ private slots:
     void the_dimensions_dialog_by_keys();
     void focus_goes_to_new_game_when_a_game_is_won();
     void alt_opens_the_game_menu_after_a_click_on_help();
+    void the_help_is_read_by_a_caret_the_keys_move();
+    void the_help_opened_at_a_section_puts_the_caret_there();
     void access_keys_and_shortcuts_reach_every_menu_command();
     void ctrl_and_a_digit_reads_that_row_from_any_control();
     void the_highest_key_of_each_range_data();
@@ -184,6 +190,60 @@ QWidget* visible_focus_ring() {
 
 // Alt alone highlights the first menu whatever the menu bar showed last, Down opens it, and
 // Escape gives focus, with its ring, back to the control that had it.
+// A screen reader reads a text view line by line as its caret moves, and only where the view has
+// focus and tells the caret's place through its text interface; the text stays read-only.
+void KeyboardTest::the_help_is_read_by_a_caret_the_keys_move() {
+    Windows w;
+    w.window.show();
+    QTest::keyClick(&w.window, Qt::Key_F1);
+    QTRY_VERIFY(w.window.help_viewer() != nullptr && w.window.help_viewer()->isVisible());
+    QTextBrowser* browser = w.window.help_viewer()->browser();
+    QTRY_COMPARE(QApplication::focusWidget(), browser);
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(browser);
+    QVERIFY(view != nullptr && view->textInterface() != nullptr);
+    QAccessibleTextInterface* text = view->textInterface();
+    QCOMPARE(text->cursorPosition(), 0);
+    const struct {
+        Qt::Key key;
+        bool forwards;
+    } steps[] = {{Qt::Key_Down, true},     {Qt::Key_Down, true},  {Qt::Key_Up, false},
+                 {Qt::Key_PageDown, true}, {Qt::Key_Right, true}, {Qt::Key_PageUp, false}};
+    for (const auto& step : steps) {
+        const int before = text->cursorPosition();
+        QTest::keyClick(browser, step.key);
+        QVERIFY2(step.forwards ? text->cursorPosition() > before : text->cursorPosition() < before,
+                 qPrintable(QKeySequence(step.key).toString()));
+        QCOMPARE(text->cursorPosition(), browser->textCursor().position());
+    }
+    // The line at the caret is what the reader says.
+    int start = 0;
+    int end = 0;
+    QVERIFY(!text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+                 .isEmpty());
+    QVERIFY(browser->isReadOnly());
+    const QString before = browser->toPlainText();
+    QTest::keyClicks(browser, QStringLiteral("xy"));
+    QCOMPARE(browser->toPlainText(), before);
+    w.window.help_viewer()->close();
+}
+
+// F1 in the dialog opens the help at its section with the caret there, so that the first arrow
+// reads on from the section rather than from the top.
+void KeyboardTest::the_help_opened_at_a_section_puts_the_caret_there() {
+    Windows w;
+    w.window.show();
+    w.trigger("mnu_dimensions");
+    QTest::keyClick(&w.dialog, Qt::Key_F1);
+    QTRY_VERIFY(w.window.help_viewer() != nullptr && w.window.help_viewer()->isVisible());
+    QTextBrowser* browser = w.window.help_viewer()->browser();
+    QCOMPARE(browser->textCursor().block().text(), QStringLiteral("Game dimensions"));
+    const int scrolled = browser->verticalScrollBar()->value();
+    QTest::keyClick(browser, Qt::Key_Down);
+    QVERIFY(browser->verticalScrollBar()->value() >= scrolled);
+    QVERIFY(browser->textCursor().block().text() != QStringLiteral("Game dimensions"));
+    w.window.help_viewer()->close();
+}
+
 void KeyboardTest::alt_opens_the_game_menu_after_a_click_on_help() {
     Windows w;
     show_active(w.window);

@@ -763,7 +763,12 @@ void MainWindowTest::menu_options_say_whether_they_are_ticked() {
     QCOMPARE(item->text(QAccessible::Name), caption);
     QVERIFY(item->state().checked);
     QCOMPARE(announced, QStringList{caption + QStringLiteral(" checked")});
-    action->trigger();
+    // Chosen again, the list's item leads into its open window, which its close box closes.
+    if (option == QLatin1String("mnu_fitting")) {
+        w.window.fitting_window()->close();
+    } else {
+        action->trigger();
+    }
     QCOMPARE(item->text(QAccessible::Name), caption + QStringLiteral(" not checked"));
     QCOMPARE(announced, QStringList({caption + QStringLiteral(" checked"),
                                      caption + QStringLiteral(" not checked")}));

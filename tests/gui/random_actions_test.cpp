@@ -378,6 +378,20 @@ private:
             return QStringLiteral("the list shows ") + w.listed_codes().join(' ').left(200) +
                    QStringLiteral(" instead of ") + expected_list().join(' ').left(200);
         }
+        if (shown && w.marked_codes().size() != (w.flow.fitting_list().next_place ? 1 : 0)) {
+            return QStringLiteral("the list marks ") + w.marked_codes().join(' ') +
+                   QStringLiteral(" as ComputerMind's next proposal");
+        }
+        if (shown && !w.marked_codes().isEmpty()) {
+            QString next;
+            for (int p = 0; p < s.code_length; ++p) {
+                next += QString::number((*w.flow.next_proposal())[p]);
+            }
+            if (!w.marked_codes().first().startsWith(next + QLatin1Char(' '))) {
+                return QStringLiteral("the list marks ") + w.marked_codes().first() +
+                       QStringLiteral(" while ComputerMind would propose ") + next;
+            }
+        }
         if (w.main("cmd_finished")->toolTip().isEmpty() !=
             (w.flow.state() != GameState::PlayerComposing)) {
             return QStringLiteral("Finished's guess check is wrong: ") +
@@ -709,6 +723,19 @@ private:
     void switch_option(const char* name) {
         m_last = name;
         QAction* option = m_windows->action(name);
+        const QWidget* list = m_windows->window.fitting_window();
+        // Chosen again while its window is open, the list's item leads into the window.
+        if (option == m_windows->action("mnu_fitting") && list != nullptr && list->isVisible()) {
+            const QString before = m_windows->main("board_announcer")->accessibleName();
+            option->trigger();
+            if (!option->isChecked() || !list->isVisible()) {
+                QFAIL("the list's item chosen again closed its window");
+            }
+            if (m_windows->main("board_announcer")->accessibleName() != before) {
+                QFAIL("the list's item chosen again says its state changed");
+            }
+            return;
+        }
         option->trigger();
         const QString said = m_windows->main("board_announcer")->accessibleName();
         const QString state =

@@ -186,16 +186,18 @@ void TextFitTest::main_window_texts_read_whole_at_every_size() {
                         // largest figures of this size.
                         const auto space = static_cast<std::uint64_t>(
                             misfit_histogram({length, colours, 0, nullptr, nullptr})[0]);
-                        const GuessCheck check{true, false, space, space,
-                                               static_cast<double>(space) - 0.1};
-                        w.window.show_guess_check(describe_check(check),
-                                                  describe_check_briefly(check));
-                        for (const QString& status : main_window_texts()) {
-                            w.window.show_status(status.toStdString());
-                            note(status_cut(w.main<QLabel>("StatusBar1_panel1")));
+                        for (const bool fits : {true, false}) {
+                            const GuessCheck check{true, fits, space, space,
+                                                   static_cast<double>(space) - 0.1};
+                            w.window.show_guess_check(describe_check(check),
+                                                      describe_check_briefly(check));
+                            for (const QString& status : main_window_texts()) {
+                                w.window.show_status(status.toStdString());
+                                note(status_cut(w.main<QLabel>("StatusBar1_panel1")));
+                            }
+                            note(status_cut(w.main<QLabel>("StatusBar1_panel2")));
+                            w.window.show_guess_check({}, {});
                         }
-                        note(status_cut(w.main<QLabel>("StatusBar1_panel2")));
-                        w.window.show_guess_check({}, {});
                     }
                 }
             }

@@ -105,13 +105,29 @@ struct Windows {
 
     void click(const QString& name) const { main<QPushButton>(name)->click(); }
 
-    // The rows of the list of fitting codes as digits, and its last line as it reads.
+    // The rows of the list of fitting codes as digits, and its line of how many more as it
+    // reads; a proposal shown after that line is left to marked_codes().
     QStringList listed_codes() const {
         QStringList rows;
         const QListWidget* list = window.fitting_window()->list();
         for (int i = 0; i < list->count(); ++i) {
             const QVariant digits = list->item(i)->data(Qt::UserRole);
             rows << (digits.isValid() ? digits.toString() : list->item(i)->text());
+            if (!digits.isValid()) {
+                break;
+            }
+        }
+        return rows;
+    }
+    // The rows marked as ComputerMind's next proposal: "1144 next".
+    QStringList marked_codes() const {
+        QStringList rows;
+        const QListWidget* list = window.fitting_window()->list();
+        for (int i = 0; i < list->count(); ++i) {
+            const QListWidgetItem* item = list->item(i);
+            if (item->data(Qt::UserRole).isValid() && !item->text().isEmpty()) {
+                rows << item->data(Qt::UserRole).toString() + QLatin1Char(' ') + item->text();
+            }
         }
         return rows;
     }
