@@ -143,6 +143,12 @@ def said_once(text, what):
         fail("%s: Orca said %r %d times" % (what, text, times))
 
 
+def said_once_as(pattern, what):
+    times = sum(1 for line in orca_speech.since_mark() if re.search(pattern, line))
+    if times != 1:
+        fail("%s: Orca said %r %d times" % (what, pattern, times))
+
+
 def not_said(pattern, what):
     for line in orca_speech.since_mark():
         if re.search(pattern, line):
@@ -235,8 +241,10 @@ def open_the_list_window(expect, what, fatal=True):
 
 
 def close_the_list_window():
+    """Its item chosen again leads into it; its close box closes it."""
     open_the_game_menu()
-    key("i", [r"push button"], "closing the list window")
+    key("i", [r"^Codes that fit"], "back into the list window")
+    key("alt+F4", [r"push button"], "closing the list window")
 
 
 def the_list_window_in_a_game():
@@ -262,17 +270,23 @@ def the_dimensions_dialog_left_by_escape():
     key("Return", [r"^Game Dimensions dialog", r"page tab list"], "Game dimensions")
     key("Tab", [r"Colours in play slider 6"])
     key("Right", [r"^7"])
-    key("Tab", [r"^selected colour 1: yellow"])
-    # Purple is the one available colour out of play; a step passes the colours in play by.
-    for keys, colour in (("5", "purple"), ("space", "yellow"), ("Down", "purple"),
-                         ("1", "yellow")):
+    # A slot describes its keys, as a cell of the board does.
+    key("Tab", [r"^selected colour 1: yellow", r"^Keys 1 to 8 put"])
+    # Purple is the one available colour out of play; a step passes the colours in play by, and
+    # a digit moves on to the next slot.
+    for keys, colour in (("5", "purple"), ("Left", None), ("space", "yellow"),
+                         ("Down", "purple"), ("1", "yellow")):
+        if colour is None:
+            key(keys, [r"^selected colour 1: purple"])
+            continue
         key(keys, [r"selected colour 1: %s" % colour], "%s on a slot" % keys, fatal=False)
-        said_once("selected colour 1: %s." % colour, "%s on a slot" % keys)
-    for slot in range(2, 8):
+        said_once_as(r"selected colour 1: %s\.?$" % colour, "%s on a slot" % keys)
+    for slot in range(3, 8):
         key("Tab", [r"^selected colour %d: " % slot])
     key("Tab", [r"^available colour 1: yellow"])
     key("Tab", [r"^available colour 2: orange"])
-    key("Return", [r"^Select Colou?r dialog"], "Return on an available colour")
+    key("Return", [r"^(Redefine available colour 2: orange|Select Colou?r) dialog"],
+        "Return on an available colour")
     key("Escape", [r"^available colour 2: orange"], "Escape from the colour picker")
     key("shift+Tab", [r"^available colour 1: yellow"])
     key("shift+Tab", [r"^selected colour 7: orange"])
@@ -288,11 +302,11 @@ def the_secret_dialog():
     for p in range(1, 4):
         key("1", [r"secret code, position %d: yellow" % p,
                   r"^secret code, position %d: empty" % (p + 1)], fatal=False)
-        said_once("secret code, position %d: yellow." % p, "a colour put in the secret")
+        said_once_as(r"secret code, position %d: yellow\.?$" % p, "a colour put in the secret")
         not_said(r"^Put the real secret code", "a colour put in the secret")
     key("1", [r"secret code, position 4: yellow", r"^The marked answers differ"],
         "the whole secret", fatal=False)
-    said_once("secret code, position 4: yellow.", "the last colour of the secret")
+    said_once_as(r"secret code, position 4: yellow\.?$", "the last colour of the secret")
     not_said(r"^Put the real secret code", "the whole secret")
     key("Escape", [r"^New Game push button"], "Cancel in the secret dialog")
 
