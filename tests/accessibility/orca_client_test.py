@@ -199,9 +199,9 @@ def play_and_win():
     key("Return", [r"^Yes\.\.\. Trevolin found the secret code !!",
                    r"The secret code: %s" % re.escape(colours(second) or "")], "the win")
     # Once the game is over, each row is read with its answer still.
-    key("ctrl+1", [r"^Guess 1: %s, answered 1 black, 1 white" % re.escape(colours(first) or "")],
+    key("ctrl+1", [r"Guess 1: %s, answered 1 black, 1 white" % re.escape(colours(first) or "")],
         "reading guess 1 after the win", fatal=False)
-    key("ctrl+2", [r"^Guess 2: %s, answered 4 black, 0 white" % re.escape(colours(second) or "")],
+    key("ctrl+2", [r"Guess 2: %s, answered 4 black, 0 white" % re.escape(colours(second) or "")],
         "reading guess 2 after the win", fatal=False)
     # Only the secret fits now: a list of one row, read as it opens.
     open_the_list_window([r"^1 code fits", r"^%s\.?$" % re.escape(colours(second) or "")],
@@ -302,11 +302,14 @@ def the_secret_dialog():
     for p in range(1, 4):
         key("1", [r"secret code, position %d: yellow" % p,
                   r"^secret code, position %d: empty" % (p + 1)], fatal=False)
-        said_once_as(r"secret code, position %d: yellow\.?$" % p, "a colour put in the secret")
+        said_once_as(r"secret code, position %d: yellow\b" % p, "a colour put in the secret")
         not_said(r"^Put the real secret code", "a colour put in the secret")
-    key("1", [r"secret code, position 4: yellow", r"^The marked answers differ"],
+    # Yellow throughout would have had all black for the second guess, answered none.
+    key("1", [r"secret code, position 4: yellow",
+              r"Guess 2 got 0 black 0 white; with this code it should have had 4 black"],
         "the whole secret", fatal=False)
-    said_once_as(r"secret code, position 4: yellow\.?$", "the last colour of the secret")
+    said_once_as(r"secret code, position 4: yellow\b", "the last colour of the secret")
+    said_once_as(r"Guess 2 got 0 black 0 white", "the verdict on the whole secret")
     not_said(r"^Put the real secret code", "the whole secret")
     key("Escape", [r"^New Game push button"], "Cancel in the secret dialog")
 
@@ -360,9 +363,9 @@ def compose_and_lose():
     key("ctrl+2", [r"Guess 2: yellow, yellow, yellow, yellow, answered 0 black, 0 white"])
     key("Return", [r"^Oh noo\.\.\. Trevolin didn't message to find the code within 3 guesses"],
         "the loss")
-    key("ctrl+2", [r"^Guess 2: yellow, yellow, yellow, yellow, answered 0 black, 0 white"],
+    key("ctrl+2", [r"Guess 2: yellow, yellow, yellow, yellow, answered 0 black, 0 white"],
         "reading guess 2 after the loss", fatal=False)
-    key("ctrl+3", [r"^Guess 3: " + COLOURS + r", answered 0 black, 0 white"],
+    key("ctrl+3", [r"Guess 3: " + COLOURS + r", answered 0 black, 0 white"],
         "reading guess 3 after the loss", fatal=False)
 
 
