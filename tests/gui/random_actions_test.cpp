@@ -802,10 +802,24 @@ private:
         }
         m_last =
             QStringLiteral("key %1 on %2").arg(QKeySequence(key).toString(), target->objectName());
+        // A peg put by its key is said, even where the cell held it already.
+        const auto* cell = qobject_cast<ColourPanel*>(target);
+        const bool clue = target->objectName().startsWith(QLatin1String("lbl_result"));
+        const int digit = key - Qt::Key_0;
+        const bool puts = cell != nullptr && cell->focusPolicy() != Qt::NoFocus &&
+                          (clue ? key == Qt::Key_W || key == Qt::Key_B
+                                : digit >= 1 && digit <= w.setup.settings.colour_count);
+        QWidget* announcer = w.main("board_announcer");
+        QString said;
+        const EventSpy shows(announcer, QEvent::Show, [&] { said = announcer->accessibleName(); });
         watch_for_a_computer_guess([&] {
             QTest::keyClick(target, key);
             QCoreApplication::sendPostedEvents();
         });
+        if (puts && !said.startsWith(target->accessibleName())) {
+            QFAIL(qPrintable(QStringLiteral("%1 says \"%2\", not \"%3\"")
+                                 .arg(m_last, said, target->accessibleName())));
+        }
     }
 
     // What a screen reader does: one of the actions a cell in play or the list of composers
