@@ -435,8 +435,8 @@ std::optional<Form2::Refusal> Form2::refusal_in_play() const {
 }
 
 void Form2::refuse(const Refusal& refusal) {
+    // Withdrawn first, so that a refusal met again is said again: the user did something again.
     withdraw_refusal();
-    // Said again when refused again, as the user pressed something again.
     m_before_refusal = status_text();
     show_status(to_qstring(refusal.text));
     for (int slot : refusal.marked) {

@@ -41,18 +41,24 @@ void show_active(QWidget& window) {
     QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
-// Each text a dialog's own announcer says, in order.
+// Each text a dialog's own announcer says, in order; a dialog without one says nothing else.
 class Heard {
 public:
-    explicit Heard(QWidget* dialog)
-        : m_announcer(dialog->findChild<AnnouncerWindow*>()->findChild<Announcer*>()),
-          m_spy(m_announcer, QEvent::Show, [this] { m_said << m_announcer->accessibleName(); }) {}
-    QStringList said() const { return m_said; }
+    explicit Heard(QWidget* dialog) {
+        if (auto* holder = dialog->findChild<AnnouncerWindow*>()) {
+            m_announcer = holder->findChild<Announcer*>();
+            m_spy.emplace(m_announcer, QEvent::Show,
+                          [this] { m_said << m_announcer->accessibleName(); });
+        }
+    }
+    QStringList said() const {
+        return m_announcer != nullptr ? m_said : QStringList{"(no announcer of its own)"};
+    }
     void clear() { m_said.clear(); }
 
 private:
-    Announcer* m_announcer;
-    EventSpy m_spy;
+    Announcer* m_announcer = nullptr;
+    std::optional<EventSpy> m_spy;
     QStringList m_said;
 };
 
