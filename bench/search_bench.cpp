@@ -17,6 +17,9 @@
 #include "plain_fewest.h"
 #include "plain_search.h"
 
+// After the plain forms, whose own fitting_codes it would make ambiguous.
+#include "after_game.h"
+
 namespace trevolin {
 namespace {
 
@@ -270,6 +273,39 @@ void weighing_proposals(int length, int colours, int games) {
     (void)first_guesses;
 }
 
+// The list of the codes that fit and the check of a guess being composed, which the window runs
+// after every answer and every peg: at 6 x 8 with no answer, one and two.
+void after_the_game() {
+    struct Answers {
+        const char* name;
+        std::vector<std::pair<Code, Score>> moves;
+    };
+    const std::vector<Answers> histories{
+        {"no answer", {}},
+        {"1 2 3 4 5 6 answered 1 white", {{{1, 2, 3, 4, 5, 6}, 1}}},
+        {"1 2 3 4 5 6 answered 2 white, 6 5 4 3 2 1 3 white",
+         {{{1, 2, 3, 4, 5, 6}, 2}, {{6, 5, 4, 3, 2, 1}, 3}}}};
+    for (const Answers& answers : histories) {
+        History history{};
+        Scores scores{};
+        int count = 0;
+        for (const auto& [guess, score] : answers.moves) {
+            ++count;
+            history[count] = guess;
+            scores[count] = score;
+        }
+        const SearchInput input{6, 8, count, &history, &scores};
+        compare("after the game, 6 x 8, " + std::string(answers.name),
+                {{"the first 100 codes that fit",
+                  [&] { g_sink = static_cast<unsigned>(fitting_codes(input).total); }},
+                 {"the check of 1 2 3 4 5 6",
+                  [&] {
+                      g_sink = static_cast<unsigned>(check_guess(input, {1, 2, 3, 4, 5, 6}).worst);
+                  }}},
+                7, 0.02, true);
+    }
+}
+
 }  // namespace
 }  // namespace trevolin
 
@@ -280,5 +316,6 @@ int main() {
     trevolin::fewest_guesses_games();
     trevolin::weighing_proposals(6, 8, 12);
     trevolin::weighing_proposals(5, 8, 12);
+    trevolin::after_the_game();
     return 0;
 }

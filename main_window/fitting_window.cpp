@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fitting_window.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -76,6 +77,24 @@ FittingWindow::FittingWindow(QWidget* main_window)
     resize(220, 360);
     // It goes and comes back with the main window, which hides while the dimensions are set.
     main_window->installEventFilter(this);
+    m_list->installEventFilter(this);
+}
+
+// The list itself tells a screen reader only its name as it takes focus; the row it is on is
+// told after that, so that entering the list reads it, even when it is the only row.
+void FittingWindow::tell_current_row() {
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(m_list);
+    if (!QAccessible::isActive() || view == nullptr || view->tableInterface() == nullptr ||
+        m_list->currentRow() < 0 || !m_list->hasFocus()) {
+        return;
+    }
+    QAccessibleInterface* row = view->tableInterface()->cellAt(m_list->currentRow(), 0);
+    if (row == nullptr) {
+        return;
+    }
+    QAccessibleEvent focus(m_list, QAccessible::Focus);
+    focus.setChild(view->indexOfChild(row));
+    QAccessible::updateAccessibility(&focus);
 }
 
 void FittingWindow::show_codes(const FittingList& list, const GameSetup& setup, bool numbers,
@@ -86,8 +105,10 @@ void FittingWindow::show_codes(const FittingList& list, const GameSetup& setup, 
         heading += QLatin1Char('\n') + layout::to_qstring(next);
     }
     m_heading->setText(heading);
-    // Read as the list is entered, before its current row.
-    set_accessible_description(m_list, heading);
+    // A screen reader says the list's name as it is entered, and not its description.
+    set_accessible_name(m_list,
+                        QStringLiteral("Codes that fit: ") +
+                            QString(heading).replace(QLatin1Char('\n'), QLatin1String(". ")));
     m_list->clear();
     m_list->setIconSize(QSize(setup.settings.code_length * (kPeg + kPegGap), kPeg));
     QListWidgetItem* current = nullptr;
@@ -160,6 +181,9 @@ void FittingWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool FittingWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_list && event->type() == QEvent::FocusIn) {
+        QMetaObject::invokeMethod(this, &FittingWindow::tell_current_row, Qt::QueuedConnection);
+    }
     if (watched == m_main) {
         if (event->type() == QEvent::Hide && isVisible()) {
             m_following_main = true;

@@ -38,6 +38,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void tell_current_row();
     // A row of pegs, with `mark` beside it when it is ComputerMind's next proposal.
     QListWidgetItem* add_code(Code code, const GameSetup& setup, bool numbers,
                               const std::string& mark);

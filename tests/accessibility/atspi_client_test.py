@@ -8,6 +8,7 @@ secret code of its own, until ComputerMind proposes a guess. Every wait has a ge
 deadline, so that a loaded machine slows the test down without failing it.
 """
 
+import re
 import subprocess
 import sys
 import time
@@ -24,6 +25,7 @@ warnings.filterwarnings("ignore", category=DeprecationWarning)
 DEADLINE = 60.0  # seconds for any one thing to happen
 failures = []
 announced = []
+focused = []  # (role, name) of each object that took focus
 
 
 def check(condition, what):
@@ -120,6 +122,30 @@ def on_event(event):
     source = event.source
     if source is not None and event.detail1 == 1 and role(source) == "notification":
         announced.append(name(source))
+
+
+def on_focus(event):
+    if event.source is not None and event.detail1 == 1:
+        focused.append((role(event.source), name(event.source)))
+
+
+def check_list_of_codes(app, window):
+    """Entering the list of the codes that fit tells its count, then the row it is on."""
+    item = find(window, lambda n: role(n) == "menu item" and
+                name(n).startswith("Show the codes that fit"))
+    del focused[:]
+    press(item)
+    # A tool window: Qt gives it no role of a frame.
+    codes = wait_for("the list window", lambda: top_level(app, ("filler", "frame", "window"),
+                                                         "Codes that fit"))
+    view = wait_for("the list", lambda: find(codes, lambda n: role(n) == "list"))
+    check(re.match(r"Codes that fit: \d+ codes? fits?", name(view)) is not None,
+          "the list's name tells its count: %r" % name(view))
+    # The reader says what took focus last: the row, after the list.
+    wait_for("a row of the list to take focus after the list", lambda: next(
+        (f for f in focused[focused.index(("list", name(view))) + 1:]
+         if f[0] == "list item"), None) if ("list", name(view)) in focused else None,
+        deadline=10)
 
 
 def score(guess, secret):
@@ -291,6 +317,8 @@ def main():
     Atspi.init()
     listener = Atspi.EventListener.new(on_event)
     listener.register("object:state-changed:showing")
+    focus_listener = Atspi.EventListener.new(on_focus)
+    focus_listener.register("object:state-changed:focused")
     program = subprocess.Popen([binary])
     try:
         desktop = Atspi.get_desktop(0)
@@ -304,6 +332,7 @@ def main():
         check_tree(window)
         check_dialog(app, window)
         play(window)
+        check_list_of_codes(app, window)
         check_modal_question(app, window)
         check_help(app, window)
     except (TimeoutError, AssertionError, GLib.Error) as error:

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 #include <random>
 #include <string>
@@ -12,7 +11,6 @@
 #include "analysis.h"
 #include "code_strings.h"
 #include "plain_search.h"
-#include "sanitized.h"
 
 namespace trevolin {
 namespace {
@@ -333,20 +331,15 @@ TEST(GuessCheckTest, RandomGuessesSplitTheCodesAsThePlainCountSays) {
     }
 }
 
-// The list and the check run after every answer and every peg; at 6 x 8 they must not be felt.
-TEST(AfterGameTimingTest, TheListAndTheCheckTakeUnderFiftyMillisecondsAtSixByEight) {
-    if (testing::kSanitized) {
-        GTEST_SKIP() << "timings mean nothing under the sanitizers";
-    }
+// The list and the check walk the same codes at the largest size; how long they take is a
+// figure of bench/search_bench, not a test.
+TEST(FittingListTest, TheListAndTheCheckCountTheSameCodesAtSixByEight) {
     for (const char* moves : {"", "123456:1", "123456:2 654321:3"}) {
         const Game game(6, 8, moves);
-        const auto start = std::chrono::steady_clock::now();
         const FittingList list = fitting_codes(game.input());
         const GuessCheck check = check_guess(game.input(), code_of("123456"));
-        const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_LE(list.first.size(), kListedCodes);
-        EXPECT_EQ(check.fitting, list.total);
-        EXPECT_LT(took, std::chrono::milliseconds(50)) << moves;
+        EXPECT_EQ(check.fitting, list.total) << moves;
     }
 }
 

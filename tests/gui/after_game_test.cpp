@@ -110,6 +110,7 @@ private slots:
     void the_list_marks_what_computermind_proposes_next();
     void a_proposal_beyond_the_first_hundred_follows_them();
     void every_option_toggled_while_the_list_is_open();
+    void entering_the_list_reads_its_current_row();
     void the_guess_check_shows_on_finished_and_the_count_panel();
     void copying_puts_the_game_on_the_clipboard();
 };
@@ -438,8 +439,9 @@ void AfterGameTest::the_list_marks_what_computermind_proposes_next() {
     QVERIFY(list->findChild<QLabel*>("lbl_fitting")
                 ->text()
                 .endsWith(QStringLiteral("\nComputerMind would propose the code marked next")));
-    QCOMPARE(list->list()->accessibleDescription(),
-             list->findChild<QLabel*>("lbl_fitting")->text());
+    QCOMPARE(list->list()->accessibleName(),
+             QStringLiteral("Codes that fit: 108 codes fit. ComputerMind would propose the code "
+                            "marked next"));
     w.choose("Computer");
     w.click("cmd_ok");
     QCOMPARE(w.flow.history()[2], code("1144"));
@@ -515,6 +517,26 @@ void AfterGameTest::every_option_toggled_while_the_list_is_open() {
     QVERIFY(w.marked_codes() != QStringList{QStringLiteral("1144 next")});
     w.action("mnu_fewest")->setChecked(false);
     QCOMPARE(w.marked_codes(), QStringList{QStringLiteral("1144 next")});
+}
+
+// A one-row list, 3 1 2 after 1 2 3 and 2 3 1 both got three white pegs, tells its count in its
+// name and is entered at its row; a screen reader hears both (atspi_client_test hears the row).
+void AfterGameTest::entering_the_list_reads_its_current_row() {
+    Windows w;
+    w.dlg<QSlider>("sld_colours")->setValue(3);
+    w.dlg<QSlider>("sld_secretcode")->setValue(3);
+    w.window.apply_dimensions();
+    w.first_guess = code("123");
+    w.window.show();
+    play(w, {":WWW", "231:WWW"});
+    w.trigger("mnu_fitting");
+    FittingWindow* list = w.window.fitting_window();
+    QCOMPARE(listed(w), QStringList{QStringLiteral("312")});
+    QCOMPARE(list->list()->accessibleName(),
+             QStringLiteral("Codes that fit: 1 code fits. ComputerMind would propose the code "
+                            "marked next"));
+    QTRY_VERIFY(list->list()->hasFocus());
+    QCOMPARE(list->list()->currentRow(), 0);
 }
 
 void AfterGameTest::the_guess_check_shows_on_finished_and_the_count_panel() {

@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <deque>
 #include <functional>
@@ -1018,7 +1019,41 @@ private:
             if (w.window.help_viewer() == nullptr || !w.window.help_viewer()->isVisible()) {
                 QFAIL("Help did not open the help viewer");
             }
+            read_help();
             w.window.help_viewer()->close();
+        }
+    }
+
+    // A few keys in the help, as a screen reader's user reads it: the caret moves through the
+    // text, which stays as it is.
+    void read_help() {
+        QTextBrowser* browser = m_windows->window.help_viewer()->browser();
+        static const Qt::Key keys[] = {Qt::Key_Down,   Qt::Key_Up,   Qt::Key_PageDown,
+                                       Qt::Key_PageUp, Qt::Key_Left, Qt::Key_Right,
+                                       Qt::Key_End,    Qt::Key_Home, Qt::Key_X};
+        const QString text = browser->toPlainText();
+        for (int n = pick(4); n > 0; --n) {
+            const Qt::Key key = keys[pick(static_cast<int>(std::size(keys)))];
+            m_last +=
+                QStringLiteral(", ") + QKeySequence(key).toString() + QStringLiteral(" in it");
+            const int before = browser->textCursor().position();
+            QTest::keyClick(browser, key);
+            const int after = browser->textCursor().position();
+            const bool back = key == Qt::Key_Up || key == Qt::Key_PageUp || key == Qt::Key_Left ||
+                              key == Qt::Key_Home;
+            if (key != Qt::Key_X && (back ? after > before : after < before)) {
+                QFAIL(qPrintable(QStringLiteral("the help's caret went the wrong way: ") + m_last));
+            }
+            // A step by a character moves the caret unless it is at that end already.
+            const bool stuck = key == Qt::Key_Right
+                                   ? before < browser->document()->characterCount() - 1
+                                   : key == Qt::Key_Left && before > 0;
+            if (stuck && after == before) {
+                QFAIL(qPrintable(QStringLiteral("the help's caret did not move: ") + m_last));
+            }
+        }
+        if (browser->toPlainText() != text) {
+            QFAIL("a key changed the help's text");
         }
     }
 
@@ -1034,6 +1069,7 @@ private:
                 if (w.window.help_viewer() == nullptr || !w.window.help_viewer()->isVisible()) {
                     QFAIL("F1 did not open the help viewer");
                 }
+                read_help();
                 w.window.help_viewer()->close();
                 break;
             case 0:
