@@ -204,7 +204,7 @@ def play_and_win():
     key("ctrl+2", [r"Guess 2: %s, answered 4 black, 0 white" % re.escape(colours(second) or "")],
         "reading guess 2 after the win", fatal=False)
     # Only the secret fits now: a list of one row, read as it opens.
-    open_the_list_window([r"^1 code fits", r"^%s\.?$" % re.escape(colours(second) or "")],
+    open_the_list_window([r"\b1 code fits", r"^%s\.?$" % re.escape(colours(second) or "")],
                          "the list of one code", fatal=False)
     key("Escape", [r"^New Game push button"], "back from the list")
     close_the_list_window()
@@ -249,7 +249,7 @@ def close_the_list_window():
 
 def the_list_window_in_a_game():
     """Entering the list says how many codes fit and reads the row it stands on."""
-    heard = open_the_list_window([r"^(\d+) codes fit", r"^" + COLOURS + r"\.?$"],
+    heard = open_the_list_window([r"\b(\d+) codes fit", r"^" + COLOURS + r"\.?$"],
                                  "the list of codes", fatal=False)
     first_row = colours(heard[1])
     second = key("Down", [r"^" + COLOURS + r"\.?$"], "the second row", fatal=False)
