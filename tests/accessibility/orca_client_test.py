@@ -23,6 +23,8 @@ LOG = os.path.join(SCRATCH, "orca-debug.log")
 # What Orca speaks; the echo of a key it logs with a space before the voice ("'tab ' {"), and
 # that is left out: a step waits for what the program made Orca say.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\{")
+# The windows Orca is told become active, by their names.
+ACTIVATED = re.compile(r"EVENT MANAGER: window:activate for \[[^|]*\| (.*?)\]")
 COLOURS = r"((?:[a-z ]+, )*[a-z ]+)"
 # The first command of the Game menu that applies, in a game or after one.
 FIRST_COMMAND = r"^(New game|Stop the current game|Correct an answer|Enter the secret code)"
@@ -38,8 +40,10 @@ class Orca:
 
     def __init__(self):
         self.spoken = []
+        self.activated = []
         self._offset = 0
         self.mark = 0
+        self.activated_mark = 0
 
     def read(self):
         try:
@@ -57,6 +61,9 @@ class Orca:
             found = SPEECH.search(line)
             if found:
                 self.spoken.append(found.group(1))
+            window = ACTIVATED.search(line)
+            if window:
+                self.activated.append(window.group(1))
 
     def since_mark(self):
         return self.spoken[self.mark:]
@@ -116,6 +123,7 @@ def key(keys, expect, what=None, fatal=True):
     wait_until_orca_is_idle()
     orca_speech.read()
     orca_speech.mark = len(orca_speech.spoken)
+    orca_speech.activated_mark = len(orca_speech.activated)
     # A key held about as long as a person holds it: xdotool's default is a few milliseconds.
     subprocess.run(["xdotool", "key", "--delay", "120", keys], check=True)
     matches = orca_speech.wait_for(what or keys, expect, fatal)
@@ -292,6 +300,9 @@ def the_dimensions_dialog_left_by_escape():
     key("shift+Tab", [r"^selected colour 7: orange"])
     key("Escape", [r"^New Game push button"], "Escape from the dimensions dialog")
     not_said(r"selected colour|available colour|Codes that fit", "Escape from the dialog")
+    passed_by = orca_speech.activated[orca_speech.activated_mark:]
+    if passed_by != ["Trevolin"]:
+        fail("Escape from the dialog: the windows activated were %s" % passed_by)
     close_the_list_window()
 
 
