@@ -59,12 +59,23 @@ QAccessibleInterface* dialog_roles(const QString& /*class_name*/, QObject* objec
 using layout::to_qstring;
 
 std::optional<QColor> choose_with_colour_dialog(QWidget* parent, const ColourQuestion& question) {
-    if (question.last_chosen.isValid()) {
-        QColorDialog::setCustomColor(0, question.last_chosen);
+    std::optional<QColorDialog> chooser;
+    {
+        const QuietAccessibility unseen;
+        if (question.last_chosen.isValid()) {
+            QColorDialog::setCustomColor(0, question.last_chosen);
+        }
+        chooser.emplace(parent);
+        chooser->setOption(QColorDialog::DontUseNativeDialog);
+        chooser->setCurrentColor(question.initial);
+        if (!question.title.isEmpty()) {
+            chooser->setWindowTitle(question.title);
+        }
     }
-    const QColor colour = QColorDialog::getColor(question.initial, parent, question.title,
-                                                 QColorDialog::DontUseNativeDialog);
-    return colour.isValid() ? std::optional<QColor>(colour) : std::nullopt;
+    if (chooser->exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return chooser->selectedColor();
 }
 
 void inform_with_message_box(QWidget* parent, const QString& text, const QString& title) {
@@ -318,7 +329,7 @@ void Form2::show_status(const QString& text, bool announce) {
 void Form2::paint(int cell, ColourValue colour) {
     withdraw_refusal();
     m_cells[cell]->set_colour(colour);
-    m_cells[cell]->setAccessibleName(cell_name(cell));
+    set_accessible_name(m_cells[cell], cell_name(cell));
 }
 
 QString Form2::cell_name(int cell) const {
@@ -329,11 +340,11 @@ QString Form2::cell_name(int cell) const {
 }
 
 void Form2::show_slots(int count) {
+    // Only the slots that come into play or go out of it: each change is said.
     for (int k = 0; k < kSlots; ++k) {
-        m_cells[k]->hide();
-    }
-    for (int k = 0; k < count; ++k) {
-        m_cells[k]->show();
+        if (m_cells[k]->isHidden() == (k < count)) {
+            m_cells[k]->setVisible(k < count);
+        }
     }
 }
 
@@ -622,12 +633,16 @@ void Form2::keyPressEvent(QKeyEvent* event) {
 void Form2::closeEvent(QCloseEvent* event) {
     // The close box returns to the main window as it was: nothing is applied, and the pending
     // values go back to those in force.
+    // The main window comes back before the dialog goes, so that the window a screen reader
+    // is taken to is the main one and not whichever window was under the dialog; and the
+    // dialog goes before its slots are put back, so that focus on a slot put out of play does
+    // not walk through every other control, each step said aloud.
     event->ignore();
-    reload_in_force();
-    hide();
     if (m_on_close) {
         m_on_close();
     }
+    hide();
+    reload_in_force();
 }
 
 }  // namespace trevolin

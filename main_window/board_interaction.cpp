@@ -192,8 +192,10 @@ void Form1::open_dimensions() {
 void Form1::dimensions_accepted() {
     m_flow.change_dimensions(m_dimensions.choice());
     apply_window_half();
-    m_dimensions.close_dialog();
+    // Back before the dialog goes, so that no other window of the program is activated between.
     show();
+    activateWindow();
+    m_dimensions.close_dialog();
     // The next step is a new game, not the menu bar the dialog was opened from.
     move_focus_to(m_cmd_new);
     after_user_action();

@@ -59,6 +59,7 @@ Form1::Form1(const GameSetup& setup, GameFlow& flow, DimensionsDialog& dimension
     m_dimensions.set_accept_handler([this] { dimensions_accepted(); });
     m_dimensions.set_close_handler([this] {
         show();
+        activateWindow();
         move_focus_to(m_cmd_new);
     });
     start_up();

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The screen-reader roles of Form1's own controls: its list of who composes, the Game menu's
 // options and its help.
+#include <vector>
+
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QComboBox>
@@ -19,14 +21,84 @@ namespace trevolin {
 
 namespace {
 
+// Queued, as the user's own choice comes from the event loop.
+void choose_later(QComboBox* box, int index) {
+    QMetaObject::invokeMethod(
+        box,
+        [box, index] {
+            box->setCurrentIndex(index);
+            emit box->activated(index);
+        },
+        Qt::QueuedConnection);
+}
+
+// A choice of the list, which an assistive client can see whether the list shows it and choose
+// by its action, with the list closed.
+class ChoiceAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    ChoiceAccessible(QComboBox* combo, int index) : m_combo(combo), m_index(index) {}
+    Q_DISABLE_COPY_MOVE(ChoiceAccessible)
+    ~ChoiceAccessible() override = default;
+
+    bool isValid() const override { return m_combo && m_index < m_combo->count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_combo->window()->windowHandle(); }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(m_combo);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? m_combo->itemText(m_index) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    // The closed list shows its choice where the list is.
+    QRect rect() const override { return {m_combo->mapToGlobal(QPoint(0, 0)), m_combo->size()}; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = !m_combo->isVisible();
+        s.disabled = !m_combo->isEnabled();
+        s.selectable = true;
+        s.selected = m_combo->currentIndex() == m_index;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override {
+        return m_combo->isEnabled() ? QStringList{pressAction()} : QStringList{};
+    }
+    QString localizedActionDescription(const QString&) const override {
+        return QStringLiteral("Choose %1").arg(m_combo->itemText(m_index));
+    }
+    void doAction(const QString& name) override {
+        if (m_combo->isEnabled() && name == pressAction()) {
+            choose_later(m_combo, m_index);
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<QComboBox> m_combo;
+    int m_index;
+};
+
 // Who composes the next guess: a closed list labelled "Next guess" whose choices are also
-// actions, so that a screen reader can choose without opening the list.
+// actions, so that a screen reader can choose without opening the list. Its choices are its
+// children too, each of which says whether it is the one shown.
 // Its text is the choice shown, read only, which is where a screen reader looks for the value
 // of a list without items of its own.
 class ComposerAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ComposerAccessible(QComboBox* combo)
         : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+    Q_DISABLE_COPY_MOVE(ComposerAccessible)
+    ~ComposerAccessible() override { forget_choices(); }
 
     QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
 
@@ -89,19 +161,36 @@ public:
             QMetaObject::invokeMethod(box, &QComboBox::showPopup, Qt::QueuedConnection);
             return;
         }
-        const int index = box->findText(name);
-        if (index < 0) {
-            return;
+        if (const int index = box->findText(name); index >= 0) {
+            choose_later(box, index);
         }
-        // Queued, as the user's own choice comes from the event loop.
-        QMetaObject::invokeMethod(
-            box,
-            [box, index] {
-                box->setCurrentIndex(index);
-                emit box->activated(index);
-            },
-            Qt::QueuedConnection);
     }
+
+    int childCount() const override { return combo()->count(); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= combo()->count()) {
+            return nullptr;
+        }
+        // The choices keep their identity, by which a client knows them, while the list keeps
+        // its items.
+        if (m_choices.size() != static_cast<std::size_t>(combo()->count())) {
+            forget_choices();
+            for (int i = 0; i < combo()->count(); ++i) {
+                m_choices.push_back(
+                    QAccessible::registerAccessibleInterface(new ChoiceAccessible(combo(), i)));
+            }
+        }
+        return QAccessible::accessibleInterface(m_choices[static_cast<std::size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* choice) const override {
+        for (int i = 0; i < childCount(); ++i) {
+            if (child(i) == choice) {
+                return i;
+            }
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
         QAccessible::Relation match) const override {
@@ -117,6 +206,16 @@ public:
         }
         return found;
     }
+
+private:
+    void forget_choices() const {
+        for (const QAccessible::Id id : m_choices) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+        m_choices.clear();
+    }
+
+    mutable std::vector<QAccessible::Id> m_choices;
 };
 
 // A caption as read: "&&" is an ampersand, a single one marks the access key.

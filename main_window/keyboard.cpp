@@ -313,8 +313,10 @@ void Form1::announce_option_changes() {
             continue;
         }
         connect(option, &QAction::toggled, this, [this, option](bool on) {
+            // The list's item chosen again while its window is open leads into the window and
+            // stays ticked: nothing changed.
             if (option->isChecked() != on) {
-                return;  // put back by its own handler: nothing switched
+                return;
             }
             announce(option->iconText() +
                      (on ? QStringLiteral(" checked") : QStringLiteral(" not checked")));

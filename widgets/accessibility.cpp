@@ -123,6 +123,13 @@ void set_accessible_description(QWidget* widget, const QString& description) {
     }
 }
 
+QuietAccessibility::QuietAccessibility()
+    : m_previous(QAccessible::installUpdateHandler([](QAccessibleEvent*) {})) {}
+
+QuietAccessibility::~QuietAccessibility() {
+    QAccessible::installUpdateHandler(m_previous);
+}
+
 void install_accessible_roles(QAccessible::InterfaceFactory window_roles) {
     static std::vector<QAccessible::InterfaceFactory> installed;
     for (const QAccessible::InterfaceFactory factory : {make_interface, window_roles}) {

@@ -26,4 +26,18 @@ bool in_view(const QWidget* widget);
 void set_accessible_name(QWidget* widget, const QString& name);
 void set_accessible_description(QWidget* widget, const QString& description);
 
+// While it lives, no accessibility event leaves the program. For building and filling a window
+// nobody sees yet, such as Qt's colour dialog, whose dozens of controls each report their text
+// as they are set up: a screen reader that gets them all at once drops events, and it reads the
+// window afresh when it appears anyway. Nothing else may run meanwhile.
+class QuietAccessibility {
+public:
+    QuietAccessibility();
+    ~QuietAccessibility();
+    Q_DISABLE_COPY_MOVE(QuietAccessibility)
+
+private:
+    QAccessible::UpdateHandler m_previous;
+};
+
 }  // namespace trevolin

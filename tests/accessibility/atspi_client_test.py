@@ -249,6 +249,30 @@ def check_help(app, window):
     wait_for("the help window, a frame", lambda: top_level(app, ("frame",), "Trevolin Help"))
 
 
+def choices(combo):
+    fresh(combo)
+    return [combo.get_child_at_index(i) for i in range(combo.get_child_count())]
+
+
+def choose_by_item(combo, first, then):
+    """The list's choices are its items: one by the list's own action, then the other by the
+    item's, each then the selected one, as a client that chooses among the items sees it."""
+    items = {name(item): item for item in choices(combo)}
+    if not check(set(items) == {first, then} and
+                 all(role(item) == "list item" for item in items.values()),
+                 "the list's items are its choices: %s" % list(items)):
+        act(combo, then)
+        return
+    for chosen, by in ((first, combo), (then, items[then])):
+        act(by, chosen if by is combo else ["press", "click"])
+        wait_for("%s to be chosen" % chosen, lambda chosen=chosen: has_state(
+            items[chosen], Atspi.StateType.SELECTED) and not any(
+                has_state(item, Atspi.StateType.SELECTED)
+                for n, item in items.items() if n != chosen))
+        check(Atspi.Text.get_text(combo, 0, -1) == chosen,
+              "the list shows %s" % chosen)
+
+
 def play(window):
     wait_for("the colours in play", lambda: find_named(window, "table cell", "peg 6: green"))
     numbers = {}
@@ -273,7 +297,7 @@ def play(window):
     press(find_named(window, "push button", "ASSIGNED"))
     combo = find_named(window, "combo box", "Next guess")
     wait_for("the list of composers", lambda: "Computer" in actions(combo))
-    act(combo, "Computer")
+    choose_by_item(combo, "Player", "Computer")
     ok = find_named(window, "push button", "OK")
     wait_for("OK", lambda: has_state(ok, Atspi.StateType.ENABLED))
     status_before = status_text(window)

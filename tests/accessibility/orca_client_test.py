@@ -16,13 +16,18 @@ import sys
 import time
 
 DEADLINE = 60.0  # seconds for Orca to say what a key should make it say
+QUIET_ENOUGH = 5.0  # seconds of a quiet log after which Orca is not going to say more
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRATCH = os.environ["TREVOLIN_ORCA_SCRATCH"]
 LOG = os.path.join(SCRATCH, "orca-debug.log")
 # What Orca speaks; the echo of a key it logs with a space before the voice ("'tab ' {"), and
 # that is left out: a step waits for what the program made Orca say.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\{")
+# The windows Orca is told become active, by their names.
+ACTIVATED = re.compile(r"EVENT MANAGER: window:activate for \[[^|]*\| (.*?)\]")
 COLOURS = r"((?:[a-z ]+, )*[a-z ]+)"
+# The first command of the Game menu that applies, in a game or after one.
+FIRST_COMMAND = r"^(New game|Stop the current game|Correct an answer|Enter the secret code)"
 failures = []
 
 
@@ -35,8 +40,10 @@ class Orca:
 
     def __init__(self):
         self.spoken = []
+        self.activated = []
         self._offset = 0
         self.mark = 0
+        self.activated_mark = 0
 
     def read(self):
         try:
@@ -54,12 +61,17 @@ class Orca:
             found = SPEECH.search(line)
             if found:
                 self.spoken.append(found.group(1))
+            window = ACTIVATED.search(line)
+            if window:
+                self.activated.append(window.group(1))
 
     def since_mark(self):
         return self.spoken[self.mark:]
 
-    def wait_for(self, what, patterns):
-        """Waits until every pattern has been spoken since the last key; returns the matches."""
+    def wait_for(self, what, patterns, fatal=True):
+        """Waits until every pattern has been spoken since the last key; returns the matches.
+        A step the game does not depend on gives up once Orca has long been quiet, and the
+        test goes on."""
         end = time.monotonic() + DEADLINE
         while True:
             self.read()
@@ -68,10 +80,12 @@ class Orca:
                        for p in patterns]
             if all(matches):
                 return matches
-            if time.monotonic() > end:
+            if time.monotonic() > end or (not fatal and orca_is_quiet(QUIET_ENOUGH)):
                 fail("%s: Orca did not say %s; it said %s"
                      % (what, [p for p, m in zip(patterns, matches) if not m], said))
-                raise Stop()
+                if fatal:
+                    raise Stop()
+                return matches
             time.sleep(0.05)
 
 
@@ -81,6 +95,11 @@ orca_speech = Orca()
 def fail(what):
     failures.append(what)
     print("FAILED:", what, flush=True)
+
+
+def orca_is_quiet(seconds):
+    """Whether Orca's log has not grown for this long."""
+    return os.path.exists(LOG) and time.time() - os.path.getmtime(LOG) >= seconds
 
 
 def wait_until_orca_is_idle(quiet=0.4, longest=20.0):
@@ -98,14 +117,16 @@ def wait_until_orca_is_idle(quiet=0.4, longest=20.0):
         time.sleep(0.05)
 
 
-def key(keys, expect, what=None):
-    """Presses keys once Orca is idle, then waits for Orca to say each pattern in `expect`."""
+def key(keys, expect, what=None, fatal=True):
+    """Presses keys once Orca is idle, then waits for Orca to say each pattern in `expect`;
+    a step that is not `fatal` lets the test go on when Orca misses it."""
     wait_until_orca_is_idle()
     orca_speech.read()
     orca_speech.mark = len(orca_speech.spoken)
+    orca_speech.activated_mark = len(orca_speech.activated)
     # A key held about as long as a person holds it: xdotool's default is a few milliseconds.
     subprocess.run(["xdotool", "key", "--delay", "120", keys], check=True)
-    matches = orca_speech.wait_for(what or keys, expect)
+    matches = orca_speech.wait_for(what or keys, expect, fatal)
     print("%-12s -> %s" % (keys, orca_speech.since_mark()), flush=True)
     return matches
 
@@ -128,6 +149,18 @@ def said_once(text, what):
     times = orca_speech.since_mark().count(text)
     if times != 1:
         fail("%s: Orca said %r %d times" % (what, text, times))
+
+
+def said_once_as(pattern, what):
+    times = sum(1 for line in orca_speech.since_mark() if re.search(pattern, line))
+    if times != 1:
+        fail("%s: Orca said %r %d times" % (what, pattern, times))
+
+
+def not_said(pattern, what):
+    for line in orca_speech.since_mark():
+        if re.search(pattern, line):
+            fail("%s: Orca said %r" % (what, line))
 
 
 def colours(match):
@@ -160,14 +193,29 @@ def play_and_win():
                             r"Guess 2: " + COLOURS + r"\.?$"], "OK with Computer")[1]
     # The proposal comes after the status text, so any repeat of that would have come first.
     said_once("ComputerMind thinks that this could be the good combination!", "OK with Computer")
+    # The menu by its access key while the proposal's words and its delayed text are under way.
+    key("alt+g", [r"^Stop the current game"], "Alt+G just after a proposal")
+    key("Escape", [r"^Game"])
+    key("Escape", [r"^ASSIGNED push button"])
     key("ctrl+1", [r"Guess 1: %s, answered 1 black, 1 white" % re.escape(colours(first) or "")],
         "reading guess 1")
+    the_list_window_in_a_game()
     key("Tab", [r"^clue 2\.1: empty"])
     for p in range(1, 4):
         key("b", [r"clue 2\.%d: black" % p])
     key("b", [r"clue 2\.4: black", r"^ASSIGNED push button"])
     key("Return", [r"^Yes\.\.\. Trevolin found the secret code !!",
                    r"The secret code: %s" % re.escape(colours(second) or "")], "the win")
+    # Once the game is over, each row is read with its answer still.
+    key("ctrl+1", [r"Guess 1: %s, answered 1 black, 1 white" % re.escape(colours(first) or "")],
+        "reading guess 1 after the win", fatal=False)
+    key("ctrl+2", [r"Guess 2: %s, answered 4 black, 0 white" % re.escape(colours(second) or "")],
+        "reading guess 2 after the win", fatal=False)
+    # Only the secret fits now: a list of one row, read as it opens.
+    open_the_list_window([r"\b1 code fits", r"^%s\.?$" % re.escape(colours(second) or "")],
+                         "the list of one code", fatal=False)
+    key("Escape", [r"^New Game push button"], "back from the list")
+    close_the_list_window()
     paste_the_game_back(second)
 
 
@@ -175,8 +223,9 @@ def paste_the_game_back(second):
     """The won game copied and pasted back: its end is said again, its rows read as played."""
     key("ctrl+shift+c", [r"^The game is copied"], "Copy the game")
     key("ctrl+shift+v", [r"^Yes\.\.\. Trevolin found the secret code !!"], "Paste a game")
-    # As a played row of an ended game reads.
-    key("ctrl+2", [r"Guess 2: %s" % re.escape(colours(second) or "")], "reading a pasted guess")
+    # As a played row of an ended game reads: with its answer.
+    key("ctrl+2", [r"Guess 2: %s, answered 4 black, 0 white" % re.escape(colours(second) or "")],
+        "reading a pasted guess")
 
 
 def the_game_menu():
@@ -199,6 +248,93 @@ def the_game_menu():
     key("Down", [r"^Exit"])
     key("Escape", [r"^Game"])
     key("Escape", [r"^New Game push button"])
+
+
+def open_the_game_menu():
+    key("alt", [r"^Game"])
+    key("g", [FIRST_COMMAND], "the Game menu by its access key")
+
+
+def open_the_list_window(expect, what, fatal=True):
+    open_the_game_menu()
+    return key("i", expect, what, fatal)
+
+
+def close_the_list_window():
+    """Its item chosen again leads into it; its close box closes it."""
+    open_the_game_menu()
+    key("i", [r"^Codes that fit"], "back into the list window")
+    key("alt+F4", [r"push button"], "closing the list window")
+
+
+def the_list_window_in_a_game():
+    """Entering the list says how many codes fit and reads the row it stands on."""
+    heard = open_the_list_window([r"\b(\d+) codes fit", r"^" + COLOURS + r"\.?$"],
+                                 "the list of codes", fatal=False)
+    first_row = colours(heard[1])
+    second = key("Down", [r"^" + COLOURS + r"\.?$"], "the second row", fatal=False)
+    if first_row is not None and colours(second[0]) == first_row:
+        fail("Down in the list read the row it was on: %s" % first_row)
+    key("Escape", [r"^ASSIGNED push button"], "back from the list")
+    close_the_list_window()
+
+
+def the_dimensions_dialog_left_by_escape():
+    """Each slot says its new colour; Qt's colour picker and Escape come with no dropped events,
+    and Escape with focus on a slot that goes out of play goes straight back to New Game."""
+    # The list window comes back with the main window: it must not take focus on the way.
+    open_the_list_window([r"Codes that fit"], "the list window with no game")
+    key("Escape", [r"^New Game push button"], "back from the list")
+    key("alt", [r"^Game"])
+    key("d", [r"^Game dimensions"])
+    key("Return", [r"^Game Dimensions dialog", r"page tab list"], "Game dimensions")
+    key("Tab", [r"Colours in play slider 6"])
+    key("Right", [r"^7"])
+    # A slot describes its keys, as a cell of the board does.
+    key("Tab", [r"^selected colour 1: yellow", r"^Keys 1 to 8 put"])
+    # Purple is the one available colour out of play; a step passes the colours in play by, and
+    # a digit moves on to the next slot.
+    for keys, colour in (("5", "purple"), ("Left", None), ("space", "yellow"),
+                         ("Down", "purple"), ("1", "yellow")):
+        if colour is None:
+            key(keys, [r"^selected colour 1: purple"])
+            continue
+        key(keys, [r"selected colour 1: %s" % colour], "%s on a slot" % keys, fatal=False)
+        said_once_as(r"selected colour 1: %s\.?$" % colour, "%s on a slot" % keys)
+    for slot in range(3, 8):
+        key("Tab", [r"^selected colour %d: " % slot])
+    key("Tab", [r"^available colour 1: yellow"])
+    key("Tab", [r"^available colour 2: orange"])
+    key("Return", [r"^(Redefine available colour 2: orange|Select Colou?r) dialog"],
+        "Return on an available colour")
+    key("Escape", [r"^available colour 2: orange"], "Escape from the colour picker")
+    key("shift+Tab", [r"^available colour 1: yellow"])
+    key("shift+Tab", [r"^selected colour 7: orange"])
+    key("Escape", [r"^New Game push button"], "Escape from the dimensions dialog")
+    not_said(r"selected colour|available colour|Codes that fit", "Escape from the dialog")
+    passed_by = orca_speech.activated[orca_speech.activated_mark:]
+    if passed_by != ["Trevolin"]:
+        fail("Escape from the dialog: the windows activated were %s" % passed_by)
+    close_the_list_window()
+
+
+def the_secret_dialog():
+    """After the loss: each colour put is said once, the verdict alone, not the instruction."""
+    open_the_game_menu()
+    key("e", [r"^secret code, position 1: empty"], "Enter the secret code")
+    for p in range(1, 4):
+        key("1", [r"secret code, position %d: yellow" % p,
+                  r"^secret code, position %d: empty" % (p + 1)], fatal=False)
+        said_once_as(r"secret code, position %d: yellow\b" % p, "a colour put in the secret")
+        not_said(r"^Put the real secret code", "a colour put in the secret")
+    # Yellow throughout would have had all black for the second guess, answered none.
+    key("1", [r"secret code, position 4: yellow",
+              r"Guess 2 got 0 black 0 white; with this code it should have had 4 black"],
+        "the whole secret", fatal=False)
+    said_once_as(r"secret code, position 4: yellow\b", "the last colour of the secret")
+    said_once_as(r"Guess 2 got 0 black 0 white", "the verdict on the whole secret")
+    not_said(r"^Put the real secret code", "the whole secret")
+    key("Escape", [r"^New Game push button"], "Cancel in the secret dialog")
 
 
 def the_dimensions_dialog():
@@ -250,6 +386,10 @@ def compose_and_lose():
     key("ctrl+2", [r"Guess 2: yellow, yellow, yellow, yellow, answered 0 black, 0 white"])
     key("Return", [r"^Oh noo\.\.\. Trevolin didn't message to find the code within 3 guesses"],
         "the loss")
+    key("ctrl+2", [r"Guess 2: yellow, yellow, yellow, yellow, answered 0 black, 0 white"],
+        "reading guess 2 after the loss", fatal=False)
+    key("ctrl+3", [r"Guess 3: " + COLOURS + r", answered 0 black, 0 white"],
+        "reading guess 3 after the loss", fatal=False)
 
 
 def main():
@@ -265,9 +405,11 @@ def main():
         orca_speech.wait_for("the window", [r"^Trevolin frame", r"^New Game push button",
                                             r"^Click 'New game' to start cracking a secret code"])
         the_game_menu()
+        the_dimensions_dialog_left_by_escape()
         the_dimensions_dialog()
         play_and_win()
         compose_and_lose()
+        the_secret_dialog()
         orca_speech.read()
     except Stop:
         pass

@@ -66,6 +66,7 @@ private slots:
     void ok_ends_a_game_left_open_by_a_dry_search();
     void the_close_box_returns_without_applying();
     void the_close_box_undoes_a_redefined_colour();
+    void escape_from_a_slot_goes_straight_back_to_new_game();
 };
 
 void DimensionsDialogTest::first_visit_shows_six_slots_and_no_status() {
@@ -474,6 +475,32 @@ void DimensionsDialogTest::the_close_box_undoes_a_redefined_colour() {
     w.click("cmd_ok");
     drop_on(w.main("lbl_guess_6"), w.colour("lbl_beschikbaar_1"));
     QCOMPARE(w.colour("lbl_guess_6"), kRed);
+}
+
+// Escape brings back the slots in force; focus on a slot must not walk through every other
+// control meanwhile, as each step is said by a screen reader, which drops events when too many
+// come at once.
+void DimensionsDialogTest::escape_from_a_slot_goes_straight_back_to_new_game() {
+    Windows w;
+    open_dialog(w);
+    QVERIFY(QTest::qWaitForWindowActive(&w.dialog));
+    w.dlg<QSlider>("sld_colours")->setValue(8);
+    slot(w, 1)->setFocus();
+    QCOMPARE(QApplication::focusWidget(), slot(w, 1));
+    QStringList visited;
+    const QMetaObject::Connection watch = QObject::connect(
+        qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+            visited << (now != nullptr ? now->objectName() : QStringLiteral("nothing"));
+        });
+    QTest::keyClick(slot(w, 1), Qt::Key_Escape);
+    QObject::disconnect(watch);
+    QVERIFY(!w.dialog.isVisible());
+    QCOMPARE(w.dlg<QSlider>("sld_colours")->value(), 6);
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QCOMPARE(QApplication::focusWidget(), w.main("cmd_new"));
+    for (const QString& name : visited) {
+        QVERIFY2(!name.startsWith(QLatin1String("lbl_selected")), qPrintable(visited.join(' ')));
+    }
 }
 
 QTEST_MAIN(DimensionsDialogTest)

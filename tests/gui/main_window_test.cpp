@@ -597,9 +597,26 @@ void MainWindowTest::screen_readers_see_roles_states_and_actions() {
     QTest::qWait(0);
 
     w.click("cmd_assign");
+    // Its choices are its children too, for a client that chooses among them: each says
+    // whether it is the one shown, and chooses itself by its action.
+    QCOMPARE(combo->childCount(), 2);
+    QAccessibleInterface* computer = combo->child(1);
+    QCOMPARE(computer->role(), QAccessible::ListItem);
+    QCOMPARE(computer->text(QAccessible::Name), QStringLiteral("Computer"));
+    QCOMPARE(combo->child(1), computer);  // the same object each time it is asked for
+    QCOMPARE(computer->parent(), combo);
+    QCOMPARE(combo->indexOfChild(computer), 1);
+    QVERIFY(computer->state().selectable);
+    QVERIFY(!computer->state().selected);
+    computer->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(w.composer_text(), std::string("Computer"));
+    QVERIFY(computer->state().selected);
+    QVERIFY(!combo->child(0)->state().selected);
     combo->actionInterface()->doAction(QStringLiteral("Player"));
     QCoreApplication::sendPostedEvents();
     QCOMPARE(w.composer_text(), std::string("Player"));
+    QVERIFY(combo->child(0)->state().selected);
     QVERIFY(w.main("cmd_ok")->isEnabled());
     w.click("cmd_ok");
     QAccessibleActionInterface* guess = iface("lbl_guess_4")->actionInterface();

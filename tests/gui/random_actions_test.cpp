@@ -748,6 +748,19 @@ private:
     void switch_option(const char* name) {
         m_last = name;
         QAction* option = m_windows->action(name);
+        const QWidget* list = m_windows->window.fitting_window();
+        // Chosen again while its window is open, the list's item leads into the window.
+        if (option == m_windows->action("mnu_fitting") && list != nullptr && list->isVisible()) {
+            const QString before = m_windows->main("board_announcer")->accessibleName();
+            option->trigger();
+            if (!option->isChecked() || !list->isVisible()) {
+                QFAIL("the list's item chosen again closed its window");
+            }
+            if (m_windows->main("board_announcer")->accessibleName() != before) {
+                QFAIL("the list's item chosen again says its state changed");
+            }
+            return;
+        }
         const bool was_checked = option->isChecked();
         QWidget* announcer = m_windows->main("board_announcer");
         int shown = 0;
