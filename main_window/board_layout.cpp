@@ -146,13 +146,12 @@ void Form1::build_cells() {
     }
     for (int r = 0; r < kMaxGuesses; ++r) {
         for (int p = 0; p < kRowPitch; ++p) {
-            // The designed board has the last three cells of its bottom two rows a little
-            // further right.
-            const int shift = (r >= 6 && p >= 3) ? 30 : 0;
+            // Every row in the same columns, the bottom two as well: a step in them reads as a
+            // misplaced peg.
             const int i = kRowPitch * r + p;
-            m_guess[i] = make_cell(
-                m_frm_speelveld, "lbl_guess", i,
-                {120 + kCellPitch * p + shift, 270 + kCellPitch * r, kCellSize, kCellSize});
+            m_guess[i] =
+                make_cell(m_frm_speelveld, "lbl_guess", i,
+                          {120 + kCellPitch * p, 270 + kCellPitch * r, kCellSize, kCellSize});
             m_guess[i]->setAcceptDrops(true);
             m_drop_targets.insert(m_guess[i], {CellArray::Guess, i});
             m_result[i] =

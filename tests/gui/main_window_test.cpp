@@ -169,6 +169,14 @@ void MainWindowTest::layout_fits_the_dimensions() {
     QCOMPARE(status.width, window_width);
     QCOMPARE(w.window.width(), w.main("Form1_client")->width());
 
+    // Every row's cells stand in the same columns, the bottom rows' too.
+    for (int r = 1; r < guesses; ++r) {
+        for (int p = 0; p < length; ++p) {
+            QCOMPARE(geometry_of(w, layout::indexed("lbl_guess", kRowPitch * r + p)).left,
+                     geometry_of(w, layout::indexed("lbl_guess", p)).left);
+        }
+    }
+
     // The cells in play lie inside their frames, the others are cut off or hidden.
     const auto inside = [&](const QString& cell, const QString& frame) {
         return w.main(frame)->rect().contains(w.main(cell)->geometry());
