@@ -31,10 +31,6 @@ QString quoted(const std::string& word) {
     return text;
 }
 
-QString translated(const char* text) {
-    return QCoreApplication::translate("GameText", text);
-}
-
 // The bytes as the clipboard or the drag holds them, so that broken UTF-8 is seen as such.
 QByteArray text_bytes(const QMimeData* mime) {
     for (const char* format : {"text/plain;charset=utf-8", "text/plain"}) {
@@ -56,59 +52,72 @@ QString describe_text_fault(const TextFault& fault) {
     QString what;
     switch (fault.fault) {
         case ReadFault::TooLong:
-            return translated("The text is too long to be a game (over %1 KB)").arg(fault.high);
+            return QCoreApplication::translate("GameText",
+                                               "The text is too long to be a game (over %1 KB)")
+                .arg(fault.high);
         case ReadFault::NoGuess:
-            return translated("The text holds no guess to paste");
+            return QCoreApplication::translate("GameText", "The text holds no guess to paste");
         case ReadFault::TooManyGuesses:
-            return translated("More guesses than the game allows (%1)").arg(fault.high);
+            return QCoreApplication::translate("GameText", "More guesses than the game allows (%1)")
+                .arg(fault.high);
         case ReadFault::BrokenText:
-            what = translated("the text is not readable as UTF-8");
+            what = QCoreApplication::translate("GameText", "the text is not readable as UTF-8");
             break;
         case ReadFault::ControlCharacter:
-            what = translated("the text holds a control character");
+            what = QCoreApplication::translate("GameText", "the text holds a control character");
             break;
         case ReadFault::Unreadable:
-            what = translated("'%1' cannot be read").arg(quoted(fault.word));
+            what = QCoreApplication::translate("GameText", "'%1' cannot be read")
+                       .arg(quoted(fault.word));
             break;
         case ReadFault::SizeOutOfRange:
-            what = translated("%1 %2 is outside the game's range, %3 to %4")
+            what = QCoreApplication::translate("GameText",
+                                               "%1 %2 is outside the game's range, %3 to %4")
                        .arg(fault.count)
                        .arg(quoted(fault.word))
                        .arg(fault.low)
                        .arg(fault.high);
             break;
         case ReadFault::UnknownColour:
-            what = translated("'%1' is not a colour in play").arg(quoted(fault.word));
+            what = QCoreApplication::translate("GameText", "'%1' is not a colour in play")
+                       .arg(quoted(fault.word));
             break;
         case ReadFault::WrongPegCount:
-            what = translated("%1 pegs in a game of %2 positions").arg(fault.count).arg(fault.high);
+            what = QCoreApplication::translate("GameText", "%1 pegs in a game of %2 positions")
+                       .arg(fault.count)
+                       .arg(fault.high);
             break;
         case ReadFault::TooManyPegs:
-            what = translated("%1 black and %2 white is more pegs than positions")
+            what = QCoreApplication::translate("GameText",
+                                               "%1 black and %2 white is more pegs than positions")
                        .arg(fault.blacks)
                        .arg(fault.whites);
             break;
         case ReadFault::ImpossibleAnswer:
-            what = translated("%1 black and %2 white cannot be: the last peg has no wrong place")
-                       .arg(fault.blacks)
-                       .arg(fault.whites);
+            what =
+                QCoreApplication::translate(
+                    "GameText", "%1 black and %2 white cannot be: the last peg has no wrong place")
+                    .arg(fault.blacks)
+                    .arg(fault.whites);
             break;
         case ReadFault::UnansweredBeforeLast:
-            what = translated("only the last guess can be without its answer");
+            what = QCoreApplication::translate("GameText",
+                                               "only the last guess can be without its answer");
             break;
         case ReadFault::GuessAfterWin:
-            what = translated("a guess after the one that won");
+            what = QCoreApplication::translate("GameText", "a guess after the one that won");
             break;
     }
-    return translated("Line %1: %2").arg(fault.line).arg(what);
+    return QCoreApplication::translate("GameText", "Line %1: %2").arg(fault.line).arg(what);
 }
 
 QString describe_empty_clipboard() {
-    return translated("The clipboard holds no text to paste");
+    return QCoreApplication::translate("GameText", "The clipboard holds no text to paste");
 }
 
 QString describe_alike_colours(int first, int second) {
-    return translated(
+    return QCoreApplication::translate(
+               "GameText",
                "Colours %1 and %2 of the game would look the same: change one in Game "
                "dimensions")
         .arg(first)
@@ -116,7 +125,7 @@ QString describe_alike_colours(int first, int second) {
 }
 
 void Form1::build_paste_menu(QMenu* game) {
-    auto* paste = new QAction(QStringLiteral("&Paste a game"), this);
+    auto* paste = new QAction(tr("&Paste a game"), this);
     paste->setObjectName(QStringLiteral("mnu_paste"));
     paste->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     game->addAction(paste);
