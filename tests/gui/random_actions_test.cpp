@@ -401,14 +401,17 @@ private:
             return QStringLiteral("the list shows ") + w.listed_codes().join(' ').left(200) +
                    QStringLiteral(" instead of ") + expected_list().join(' ').left(200);
         }
-        if (shown && w.marked_codes().size() != (w.flow.fitting_list().next_place ? 1 : 0)) {
+        // One search for both checks: playing for the fewest guesses at 6 x 8, a search takes
+        // seconds in the sanitizer build.
+        const FittingList list = shown ? w.flow.fitting_list() : FittingList{};
+        if (shown && w.marked_codes().size() != (list.next_place ? 1 : 0)) {
             return QStringLiteral("the list marks ") + w.marked_codes().join(' ') +
                    QStringLiteral(" as ComputerMind's next proposal");
         }
         if (shown && !w.marked_codes().isEmpty()) {
             QString next;
             for (int p = 0; p < s.code_length; ++p) {
-                next += QString::number((*w.flow.next_proposal())[p]);
+                next += QString::number((*list.next)[p]);
             }
             if (!w.marked_codes().first().startsWith(next + QLatin1Char(' '))) {
                 return QStringLiteral("the list marks ") + w.marked_codes().first() +
