@@ -27,7 +27,7 @@ constexpr int kWidth = 5940;
 constexpr int kHeight = 5235;
 constexpr int kTabHeight = 300;
 constexpr int kSlotPitch = 630;
-constexpr int kSlotSize = 495;
+using layout::kCellSize;
 constexpr int kHintInterval = 1800;
 constexpr int kDesignColours = 6;
 constexpr int kDesignGuesses = 6;
@@ -170,13 +170,13 @@ void Form2::build_colours_tab(QWidget* page) {
         const bool selected = k < kSlots;
         auto* cell = layout::place(new ColourPanel(selected ? frame5 : frame6),
                                    layout::indexed("lbl_selected", k),
-                                   {150 + kSlotPitch * (k % kSlots), 330, kSlotSize, kSlotSize});
+                                   {150 + kSlotPitch * (k % kSlots), 330, kCellSize, kCellSize});
         m_cells[k] = cell;
         if (selected) {
             // An outline behind the slot, seen around it while the slot clashes.
             m_clash_marks[k] = layout::warning_outline(
                 frame5, layout::indexed("frm_clash", k),
-                {150 + kSlotPitch * k - 60, 270, kSlotSize + 120, kSlotSize + 120});
+                {150 + kSlotPitch * k - 60, 270, kCellSize + 120, kCellSize + 120});
         }
         paint(k, selected ? initial[k] : m_palette[k - kSlots + 1]);
         cell->setFocusPolicy(Qt::StrongFocus);

@@ -27,7 +27,7 @@ constexpr int kDesignWidth = 6825;
 constexpr int kDesignHeight = 5235;
 using layout::kStatusBarHeight;
 constexpr int kCellPitch = 570;
-constexpr int kCellSize = 495;
+using layout::kCellSize;
 constexpr int kClueSize = 240;
 // The window is never shorter than its left column of controls, Finished the lowest, with the
 // left margin between it and the status bar; otherwise a small board would put Finished under

@@ -18,7 +18,7 @@ namespace trevolin {
 
 namespace {
 
-constexpr int kCellPixels = 33;  // the board's 495 twips
+constexpr int kCellPixels = twips::to_pixels(layout::kCellSize);
 
 QString colour_text(const GameSetup& setup, int k) {
     return layout::to_qstring(colour_name(colour_of(setup, k)));

@@ -23,6 +23,8 @@
 namespace trevolin::layout {
 
 constexpr int kStatusBarHeight = 375;
+// A cell for a coloured peg, on the board and in both dialogs alike.
+constexpr int kCellSize = 495;
 
 // Outside a dialog a button takes only Space; Return and Enter press the window's focused
 // button too. False, with nothing pressed, for other keys or no enabled button.

@@ -113,6 +113,7 @@ private slots:
     void on_a_small_screen_a_window_leaves_the_board_in_view_data();
     void on_a_small_screen_a_window_leaves_the_board_in_view();
     void on_a_laptop_screen_the_help_narrows_to_stand_beside();
+    void a_peg_cell_is_one_size_on_the_board_and_in_both_dialogs();
 };
 
 void MainWindowTest::layout_fits_the_dimensions_data() {
@@ -1656,6 +1657,29 @@ void MainWindowTest::on_a_laptop_screen_the_help_narrows_to_stand_beside() {
     QVERIFY(!seen.intersects(w.window.frameGeometry()));
     QVERIFY(w.window.help_viewer()->width() < usual.width());
     QCOMPARE(w.window.help_viewer()->height(), usual.height());
+}
+
+// The board's cells, the colour slots of the dimensions dialog and the cells and pegs of the
+// secret dialog are one size, so that a colour looks the same wherever it is put.
+void MainWindowTest::a_peg_cell_is_one_size_on_the_board_and_in_both_dialogs() {
+    Windows w;
+    play_two_answers_with_the_real_dialogs(w);
+    const QSize cell = w.main("lbl_guess_0")->size();
+    QCOMPARE(cell, QSize(33, 33));
+    QCOMPARE(w.main("lbl_code_0")->size(), cell);
+    QCOMPARE(w.main("lbl_beschikbaar_0")->size(), cell);
+    QCOMPARE(w.dlg("lbl_selected_0")->size(), cell);
+    QCOMPARE(w.dlg("lbl_selected_8")->size(), cell);
+    QSize secret_cell;
+    QSize secret_peg;
+    answer_modal<SecretDialog>([&](SecretDialog* dialog) {
+        secret_cell = dialog->cell(0)->size();
+        secret_peg = dialog->peg(1)->size();
+        dialog->reject();
+    });
+    w.trigger("mnu_secret");
+    QCOMPARE(secret_cell, cell);
+    QCOMPARE(secret_peg, cell);
 }
 
 QTEST_MAIN(MainWindowTest)
