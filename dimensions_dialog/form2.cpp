@@ -537,8 +537,7 @@ bool Form2::handle_cell_key(int cell, const QKeyEvent* key) {
     const int refusals = m_refusals;
     const ColourValue before = m_cells[cell]->colour();
     const bool handled = take_cell_key(cell, command);
-    const bool colour_key = handled && cell < kSlots && command.key != CellKey::MoveLeft &&
-                            command.key != CellKey::MoveRight;
+    const bool colour_key = handled && cell < kSlots && command.key != CellKey::Move;
     if (m_refusals == refusals && (colour_key || m_cells[cell]->colour() != before)) {
         m_announcer->say(cell_name(cell));
     }
@@ -549,27 +548,21 @@ bool Form2::handle_cell_key(int cell, const QKeyEvent* key) {
 // an available colour opens its redefinition, as a right-click does.
 bool Form2::take_cell_key(int cell, CellCommand command) {
     switch (command.key) {
-        case CellKey::MoveLeft:
-            move_along_row(cell, -1);
-            return true;
-        case CellKey::MoveRight:
-            move_along_row(cell, +1);
+        case CellKey::Move:
+            move_along_row(cell, command.argument);
             return true;
         case CellKey::Open:
             redefine_colour(cell);
             return true;
         case CellKey::PutColour:
             // From the last slot in play on to OK, as from the last cell of a row on the board.
-            if (drop_colour(cell, m_cells[kSlots + command.colour - 1]->colour()) &&
+            if (drop_colour(cell, m_cells[kSlots + command.argument - 1]->colour()) &&
                 !move_along_row(cell, +1)) {
                 m_cmd_ok->setFocus(Qt::TabFocusReason);
             }
             return true;
-        case CellKey::StepForward:
-            step_slot(cell, +1);
-            return true;
-        case CellKey::StepBack:
-            step_slot(cell, -1);
+        case CellKey::Step:
+            step_slot(cell, command.argument);
             return true;
         case CellKey::None:
         case CellKey::Empty:

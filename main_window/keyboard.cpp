@@ -75,20 +75,14 @@ bool Form1::puts_peg(CellArray array, CellCommand command) {
 
 bool Form1::take_cell_key(CellArray array, int index, CellCommand command) {
     switch (command.key) {
-        case CellKey::StepForward:
-            m_flow.step_peg(array, index, +1);
-            return true;
-        case CellKey::StepBack:
-            m_flow.step_peg(array, index, -1);
+        case CellKey::Step:
+            m_flow.step_peg(array, index, command.argument);
             return true;
         case CellKey::Empty:
             m_flow.take_back_peg(array, index);
             return true;
-        case CellKey::MoveLeft:
-            move_along_row(array, index, -1);
-            return true;
-        case CellKey::MoveRight:
-            move_along_row(array, index, +1);
+        case CellKey::Move:
+            move_along_row(array, index, command.argument);
             return true;
         case CellKey::White:
         case CellKey::Black:
@@ -101,7 +95,7 @@ bool Form1::take_cell_key(CellArray array, int index, CellCommand command) {
             if (array != CellArray::Guess) {
                 return false;
             }
-            if (m_flow.drop_peg(array, index, colour_of(m_setup, command.colour))) {
+            if (m_flow.drop_peg(array, index, colour_of(m_setup, command.argument))) {
                 advance_after_peg(array, index);
             }
             return true;

@@ -158,23 +158,17 @@ bool SecretDialog::take_key(int position, const QKeyEvent* key) {
     };
     const CellCommand command = cell_command(*key, m_colours);
     switch (command.key) {
-        case CellKey::StepForward:
-            put(position, step_colour(code()[position], +1, m_colours));
-            return true;
-        case CellKey::StepBack:
-            put(position, step_colour(code()[position], -1, m_colours));
+        case CellKey::Step:
+            put(position, step_colour(code()[position], command.argument, m_colours));
             return true;
         case CellKey::Empty:
             put(position, 0);
             return true;
-        case CellKey::MoveLeft:
-            move_to(position - 1);
-            return true;
-        case CellKey::MoveRight:
-            move_to(position + 1);
+        case CellKey::Move:
+            move_to(position + command.argument);
             return true;
         case CellKey::PutColour:
-            put(position, command.colour);
+            put(position, command.argument);
             // On to the next position, and from the last one to OK once the code is whole.
             if (position + 1 < m_length) {
                 move_to(position + 1);

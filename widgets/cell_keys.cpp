@@ -15,10 +15,6 @@ CellCommand opening_command(int key) {
         case Qt::Key_Space:
         case Qt::Key_Menu:
             return {CellKey::Open};
-        case Qt::Key_Left:
-            return {CellKey::MoveLeft};
-        case Qt::Key_Right:
-            return {CellKey::MoveRight};
         default:
             return {};
     }
@@ -29,17 +25,13 @@ CellCommand holding_command(int key, int colours) {
         case Qt::Key_Space:
         case Qt::Key_Up:
         case Qt::Key_Plus:
-            return {CellKey::StepForward};
+            return {CellKey::Step, +1};
         case Qt::Key_Down:
         case Qt::Key_Minus:
-            return {CellKey::StepBack};
+            return {CellKey::Step, -1};
         case Qt::Key_Delete:
         case Qt::Key_Backspace:
             return {CellKey::Empty};
-        case Qt::Key_Left:
-            return {CellKey::MoveLeft};
-        case Qt::Key_Right:
-            return {CellKey::MoveRight};
         case Qt::Key_W:
             return {CellKey::White};
         case Qt::Key_B:
@@ -59,6 +51,9 @@ CellCommand holding_command(int key, int colours) {
 CellCommand cell_command(const QKeyEvent& key, int colours, CellRole role) {
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         return {};
+    }
+    if (key.key() == Qt::Key_Left || key.key() == Qt::Key_Right) {
+        return {CellKey::Move, key.key() == Qt::Key_Left ? -1 : +1};
     }
     return role == CellRole::Opens ? opening_command(key.key())
                                    : holding_command(key.key(), colours);

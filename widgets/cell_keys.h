@@ -16,20 +16,18 @@ namespace trevolin {
 // decide.
 enum class CellKey {
     None,
-    StepForward,  // Space, Up, Plus
-    StepBack,     // Down, Minus
-    PutColour,    // a digit from 1 to the colours in play
-    Empty,        // Delete, Backspace
-    MoveLeft,
-    MoveRight,
-    White,  // W and B put the clue pegs
+    Step,       // through the colours: Space, Up and Plus forward, Down and Minus back
+    Move,       // along the row: Left and Right
+    PutColour,  // a digit from 1 to the colours in play
+    Empty,      // Delete, Backspace
+    White,      // W and B put the clue pegs
     Black,
     Open,  // Return, Enter, Space or Menu on a cell that opens what it shows
 };
 
 struct CellCommand {
     CellKey key = CellKey::None;
-    int colour = 0;  // 1 to the colours in play, for PutColour
+    int argument = 0;  // +1 or -1 for Step and Move, the colour's number for PutColour
 
     friend bool operator==(const CellCommand&, const CellCommand&) = default;
 };

@@ -270,22 +270,22 @@ void WidgetsTest::a_window_gives_up_some_of_its_size_to_stand_beside() {
 
 namespace {
 
+QString along(int step, const QString& back, const QString& forward) {
+    return step == -1 ? back : step == +1 ? forward : QStringLiteral("by %1").arg(step);
+}
+
 QString said(CellCommand command) {
     switch (command.key) {
         case CellKey::None:
             return QStringLiteral("none");
-        case CellKey::StepForward:
-            return QStringLiteral("forward");
-        case CellKey::StepBack:
-            return QStringLiteral("back");
+        case CellKey::Step:
+            return along(command.argument, QStringLiteral("back"), QStringLiteral("forward"));
         case CellKey::PutColour:
-            return QStringLiteral("put %1").arg(command.colour);
+            return QStringLiteral("put %1").arg(command.argument);
         case CellKey::Empty:
             return QStringLiteral("empty");
-        case CellKey::MoveLeft:
-            return QStringLiteral("left");
-        case CellKey::MoveRight:
-            return QStringLiteral("right");
+        case CellKey::Move:
+            return along(command.argument, QStringLiteral("left"), QStringLiteral("right"));
         case CellKey::White:
             return QStringLiteral("white");
         case CellKey::Black:
