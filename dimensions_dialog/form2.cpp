@@ -564,13 +564,9 @@ bool Form2::take_cell_key(int cell, CellCommand command) {
         case CellKey::Step:
             step_slot(cell, command.argument);
             return true;
-        case CellKey::None:
-        case CellKey::Empty:
-        case CellKey::White:
-        case CellKey::Black:
-            break;
+        default:
+            return false;
     }
-    return false;
 }
 
 bool Form2::move_along_row(int cell, int step) {

@@ -176,13 +176,9 @@ bool SecretDialog::take_key(int position, const QKeyEvent* key) {
                 m_buttons->button(QDialogButtonBox::Ok)->setFocus(Qt::TabFocusReason);
             }
             return true;
-        case CellKey::None:
-        case CellKey::White:
-        case CellKey::Black:
-        case CellKey::Open:
-            break;
+        default:
+            return false;
     }
-    return false;
 }
 
 bool SecretDialog::eventFilter(QObject* watched, QEvent* event) {
