@@ -28,8 +28,6 @@ enum class CellKey {
 struct CellCommand {
     CellKey key = CellKey::None;
     int argument = 0;  // +1 or -1 for Step and Move, the colour's number for PutColour
-
-    friend bool operator==(const CellCommand&, const CellCommand&) = default;
 };
 
 // A cell holds a colour, or opens a colour's definition and takes no colour itself.
