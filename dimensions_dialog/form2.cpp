@@ -183,13 +183,8 @@ void Form2::build_colours_tab(QWidget* page) {
         cell->installEventFilter(this);
         if (selected) {
             cell->setAcceptDrops(true);
-            std::vector<ColourPanel::KeyAction> actions{
-                {QStringLiteral("Next colour"), Qt::Key_Space},
-                {QStringLiteral("Previous colour"), Qt::Key_Minus}};
-            for (int c = 1; c <= kAvailable; ++c) {
-                actions.push_back({QStringLiteral("Available colour %1").arg(c), Qt::Key_0 + c});
-            }
-            cell->set_key_actions(actions);
+            cell->set_key_actions(
+                colour_key_actions(kAvailable, QStringLiteral("Available colour %1"), false));
             cell->setAccessibleDescription(
                 QStringLiteral("Keys 1 to %1 put that available colour and move on, Space, Up and "
                                "Down step through the available colours, Left and Right move "
@@ -534,14 +529,15 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
 // A screen reader does not say a focused cell's new name: a slot a key gave a colour says it
 // once focus has moved on, unless the status line says why it was refused.
 bool Form2::handle_cell_key(int cell, const QKeyEvent* key) {
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    const CellCommand command =
+        cell_command(*key, kAvailable, cell < kSlots ? CellRole::Holds : CellRole::Opens);
+    if (command.key == CellKey::None) {
         return false;
     }
     const int refusals = m_refusals;
     const ColourValue before = m_cells[cell]->colour();
-    const bool handled = take_cell_key(cell, key);
-    const bool colour_key =
-        handled && cell < kSlots && key->key() != Qt::Key_Left && key->key() != Qt::Key_Right;
+    const bool handled = take_cell_key(cell, command);
+    const bool colour_key = handled && cell < kSlots && command.key != CellKey::Move;
     if (m_refusals == refusals && (colour_key || m_cells[cell]->colour() != before)) {
         m_announcer->say(cell_name(cell));
     }
@@ -550,40 +546,23 @@ bool Form2::handle_cell_key(int cell, const QKeyEvent* key) {
 
 // A selected slot takes an available colour by its number, and moves on, or steps through them;
 // an available colour opens its redefinition, as a right-click does.
-bool Form2::take_cell_key(int cell, const QKeyEvent* key) {
-    if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) {
-        move_along_row(cell, key->key() == Qt::Key_Left ? -1 : +1);
-        return true;
-    }
-    if (cell >= kSlots) {
-        switch (key->key()) {
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-            case Qt::Key_Space:
-            case Qt::Key_Menu:
-                redefine_colour(cell);
-                return true;
-            default:
-                return false;
-        }
-    }
-    const int c = key->key() - Qt::Key_0;
-    if (c >= 1 && c <= kAvailable) {
-        // From the last slot in play on to OK, as from the last cell of a row on the board.
-        if (drop_colour(cell, m_cells[kSlots + c - 1]->colour()) && !move_along_row(cell, +1)) {
-            m_cmd_ok->setFocus(Qt::TabFocusReason);
-        }
-        return true;
-    }
-    switch (key->key()) {
-        case Qt::Key_Space:
-        case Qt::Key_Up:
-        case Qt::Key_Plus:
-            step_slot(cell, +1);
+bool Form2::take_cell_key(int cell, CellCommand command) {
+    switch (command.key) {
+        case CellKey::Move:
+            move_along_row(cell, command.argument);
             return true;
-        case Qt::Key_Down:
-        case Qt::Key_Minus:
-            step_slot(cell, -1);
+        case CellKey::Open:
+            redefine_colour(cell);
+            return true;
+        case CellKey::PutColour:
+            // From the last slot in play on to OK, as from the last cell of a row on the board.
+            if (drop_colour(cell, m_cells[kSlots + command.argument - 1]->colour()) &&
+                !move_along_row(cell, +1)) {
+                m_cmd_ok->setFocus(Qt::TabFocusReason);
+            }
+            return true;
+        case CellKey::Step:
+            step_slot(cell, command.argument);
             return true;
         default:
             return false;

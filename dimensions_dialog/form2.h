@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "cell_keys.h"
 #include "colour_panel.h"
 #include "dimensions_dialog.h"
 #include "status_panel.h"
@@ -124,7 +125,7 @@ private:
     // Sets a cell's colour and the name a screen reader reads for it.
     void paint(int cell, ColourValue colour);
     bool handle_cell_key(int cell, const QKeyEvent* key);
-    bool take_cell_key(int cell, const QKeyEvent* key);
+    bool take_cell_key(int cell, CellCommand command);
     // Focus to the next cell of the row, `step` 1 or -1, among the slots in play or the
     // available colours; false at the end of the row.
     bool move_along_row(int cell, int step);

@@ -160,10 +160,7 @@ void Form1::build_cells() {
                            kClueSize, kClueSize});
             m_result[i]->setAcceptDrops(true);
             wrap_tooltip(m_result[i]);
-            m_result[i]->set_key_actions({{QStringLiteral("Next clue"), Qt::Key_Space},
-                                          {QStringLiteral("White"), Qt::Key_W},
-                                          {QStringLiteral("Black"), Qt::Key_B},
-                                          {QStringLiteral("Empty"), Qt::Key_Delete}});
+            m_result[i]->set_key_actions(clue_key_actions());
             m_drop_targets.insert(m_result[i], {CellArray::Result, i});
         }
     }
@@ -379,12 +376,8 @@ void Form1::mark_cells() {
 
 // A guess cell offers every colour in play by its number, besides stepping through them.
 void Form1::set_guess_key_actions() {
-    std::vector<ColourPanel::KeyAction> actions{{QStringLiteral("Next colour"), Qt::Key_Space},
-                                                {QStringLiteral("Previous colour"), Qt::Key_Minus},
-                                                {QStringLiteral("Empty"), Qt::Key_Delete}};
-    for (int k = 1; k <= m_setup.settings.colour_count; ++k) {
-        actions.push_back({QStringLiteral("Colour %1").arg(k), Qt::Key_0 + k});
-    }
+    const std::vector<ColourPanel::KeyAction> actions =
+        colour_key_actions(m_setup.settings.colour_count, QStringLiteral("Colour %1"), true);
     const QString keys =
         QStringLiteral(
             "Keys 1 to %1 put a colour, Space, Up and Down step through the colours, "

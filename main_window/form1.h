@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "answer_dialog.h"
+#include "cell_keys.h"
 #include "colour_panel.h"
 #include "dimensions_dialog.h"
 #include "fitting_window.h"
@@ -139,8 +140,8 @@ private:
     // keyboard.cpp
     void set_tab_order();
     bool handle_cell_key(CellArray array, int index, const QKeyEvent* key);
-    bool puts_peg(CellArray array, const QKeyEvent* key) const;
-    bool take_cell_key(CellArray array, int index, const QKeyEvent* key);
+    static bool puts_peg(CellArray array, CellCommand command);
+    bool take_cell_key(CellArray array, int index, CellCommand command);
     void move_along_row(CellArray array, int index, int step);
     void advance_after_peg(CellArray array, int index);
     // After every user action: the cells in play take focus, and focus goes where the next

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "cell_keys.h"
 #include "colour_names.h"
 #include "layout_helpers.h"
 
@@ -49,66 +50,58 @@ void Form1::set_tab_order() {
 }
 
 bool Form1::handle_cell_key(CellArray array, int index, const QKeyEvent* key) {
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    const CellCommand command = cell_command(*key, m_setup.settings.colour_count);
+    if (command.key == CellKey::None) {
         return false;
     }
     // A screen reader does not say a focused cell's new name, so the cell's new state is
     // announced; so is a peg put by its key where the cell held it already, which would
     // otherwise pass without a word.
     const ColourValue before = cell(array, index)->colour();
-    const bool put = puts_peg(array, key) && m_flow.accepts_drop(array, index);
-    const bool handled = take_cell_key(array, index, key);
+    const bool put = puts_peg(array, command) && m_flow.accepts_drop(array, index);
+    const bool handled = take_cell_key(array, index, command);
     if (put || cell(array, index)->colour() != before) {
         announce(cell_name(array, index));
     }
     return handled;
 }
 
-bool Form1::puts_peg(CellArray array, const QKeyEvent* key) const {
+bool Form1::puts_peg(CellArray array, CellCommand command) {
     if (array == CellArray::Result) {
-        return key->key() == Qt::Key_W || key->key() == Qt::Key_B;
+        return command.key == CellKey::White || command.key == CellKey::Black;
     }
-    const int k = key->key() - Qt::Key_0;
-    return array == CellArray::Guess && k >= 1 && k <= m_setup.settings.colour_count;
+    return array == CellArray::Guess && command.key == CellKey::PutColour;
 }
 
-bool Form1::take_cell_key(CellArray array, int index, const QKeyEvent* key) {
-    const int k = key->key() - Qt::Key_0;
-    switch (key->key()) {
-        case Qt::Key_Space:
-        case Qt::Key_Up:
-        case Qt::Key_Plus:
-            m_flow.step_peg(array, index, +1);
+bool Form1::take_cell_key(CellArray array, int index, CellCommand command) {
+    switch (command.key) {
+        case CellKey::Step:
+            m_flow.step_peg(array, index, command.argument);
             return true;
-        case Qt::Key_Down:
-        case Qt::Key_Minus:
-            m_flow.step_peg(array, index, -1);
-            return true;
-        case Qt::Key_Delete:
-        case Qt::Key_Backspace:
+        case CellKey::Empty:
             m_flow.take_back_peg(array, index);
             return true;
-        case Qt::Key_Left:
-            move_along_row(array, index, -1);
+        case CellKey::Move:
+            move_along_row(array, index, command.argument);
             return true;
-        case Qt::Key_Right:
-            move_along_row(array, index, +1);
-            return true;
-        case Qt::Key_W:
-        case Qt::Key_B:
+        case CellKey::White:
+        case CellKey::Black:
             if (array == CellArray::Result &&
-                m_flow.drop_peg(array, index, key->key() == Qt::Key_W ? kWhite : kBlack)) {
+                m_flow.drop_peg(array, index, command.key == CellKey::White ? kWhite : kBlack)) {
                 advance_after_peg(array, index);
             }
             return true;
-        default:
+        case CellKey::PutColour:
+            if (array != CellArray::Guess) {
+                return false;
+            }
+            if (m_flow.drop_peg(array, index, colour_of(m_setup, command.argument))) {
+                advance_after_peg(array, index);
+            }
+            return true;
+        case CellKey::None:
+        case CellKey::Open:
             break;
-    }
-    if (array == CellArray::Guess && k >= 1 && k <= m_setup.settings.colour_count) {
-        if (m_flow.drop_peg(array, index, colour_of(m_setup, k))) {
-            advance_after_peg(array, index);
-        }
-        return true;
     }
     return false;
 }

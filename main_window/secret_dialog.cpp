@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "cell_keys.h"
 #include "colour_names.h"
 #include "layout_helpers.h"
 #include "placement.h"
@@ -58,12 +59,8 @@ SecretDialog::SecretDialog(const SecretQuestion& question, QWidget* parent)
 
     auto* code_row = new QHBoxLayout;
     auto* peg_row = new QHBoxLayout;
-    std::vector<ColourPanel::KeyAction> actions{{QStringLiteral("Next colour"), Qt::Key_Space},
-                                                {QStringLiteral("Previous colour"), Qt::Key_Minus},
-                                                {QStringLiteral("Empty"), Qt::Key_Delete}};
-    for (int k = 1; k <= m_colours; ++k) {
-        actions.push_back({QStringLiteral("Colour %1").arg(k), Qt::Key_0 + k});
-    }
+    const std::vector<ColourPanel::KeyAction> actions =
+        colour_key_actions(m_colours, QStringLiteral("Colour %1"), true);
     for (int p = 0; p < m_length; ++p) {
         auto* cell = new ColourPanel(this);
         cell->setObjectName(layout::indexed("lbl_secret", p));
@@ -154,49 +151,34 @@ void SecretDialog::say_unsaid() {
 }
 
 bool SecretDialog::take_key(int position, const QKeyEvent* key) {
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        return false;
-    }
     const auto move_to = [this](int p) {
         if (p >= 0 && p < m_length) {
             m_cells[p]->setFocus(Qt::TabFocusReason);
         }
     };
-    const int k = key->key() - Qt::Key_0;
-    switch (key->key()) {
-        case Qt::Key_Space:
-        case Qt::Key_Up:
-        case Qt::Key_Plus:
-            put(position, step_colour(code()[position], +1, m_colours));
+    const CellCommand command = cell_command(*key, m_colours);
+    switch (command.key) {
+        case CellKey::Step:
+            put(position, step_colour(code()[position], command.argument, m_colours));
             return true;
-        case Qt::Key_Down:
-        case Qt::Key_Minus:
-            put(position, step_colour(code()[position], -1, m_colours));
-            return true;
-        case Qt::Key_Delete:
-        case Qt::Key_Backspace:
+        case CellKey::Empty:
             put(position, 0);
             return true;
-        case Qt::Key_Left:
-            move_to(position - 1);
+        case CellKey::Move:
+            move_to(position + command.argument);
             return true;
-        case Qt::Key_Right:
-            move_to(position + 1);
+        case CellKey::PutColour:
+            put(position, command.argument);
+            // On to the next position, and from the last one to OK once the code is whole.
+            if (position + 1 < m_length) {
+                move_to(position + 1);
+            } else if (m_buttons->button(QDialogButtonBox::Ok)->isEnabled()) {
+                m_buttons->button(QDialogButtonBox::Ok)->setFocus(Qt::TabFocusReason);
+            }
             return true;
         default:
-            break;
+            return false;
     }
-    if (k >= 1 && k <= m_colours) {
-        put(position, k);
-        // On to the next position, and from the last one to OK once the code is whole.
-        if (position + 1 < m_length) {
-            move_to(position + 1);
-        } else if (m_buttons->button(QDialogButtonBox::Ok)->isEnabled()) {
-            m_buttons->button(QDialogButtonBox::Ok)->setFocus(Qt::TabFocusReason);
-        }
-        return true;
-    }
-    return false;
 }
 
 bool SecretDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shared widgets on their own, without either window.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTest>
 
+#include "cell_keys.h"
 #include "colour_distance.h"
 #include "colour_panel.h"
 #include "peg_drawing.h"
@@ -26,6 +28,10 @@ private slots:
     void a_window_goes_beside_another_at_every_screen_edge();
     void a_window_gives_up_some_of_its_size_to_stand_beside_data();
     void a_window_gives_up_some_of_its_size_to_stand_beside();
+    void a_key_asks_a_cell_for_one_command_data();
+    void a_key_asks_a_cell_for_one_command();
+    void a_cell_offers_its_keys_by_the_commands_they_give_data();
+    void a_cell_offers_its_keys_by_the_commands_they_give();
 };
 
 void WidgetsTest::empty_and_start_up_cells_look_alike_but_only_one_is_empty() {
@@ -260,6 +266,132 @@ void WidgetsTest::a_window_gives_up_some_of_its_size_to_stand_beside() {
         QVERIFY(screen.contains(QRect(at, fitted)));
         QVERIFY(!QRect(at, fitted).intersects(main));
     }
+}
+
+namespace {
+
+QString along(int step, const QString& back, const QString& forward) {
+    return step == -1 ? back : step == +1 ? forward : QStringLiteral("by %1").arg(step);
+}
+
+QString said(CellCommand command) {
+    switch (command.key) {
+        case CellKey::None:
+            return QStringLiteral("none");
+        case CellKey::Step:
+            return along(command.argument, QStringLiteral("back"), QStringLiteral("forward"));
+        case CellKey::PutColour:
+            return QStringLiteral("put %1").arg(command.argument);
+        case CellKey::Empty:
+            return QStringLiteral("empty");
+        case CellKey::Move:
+            return along(command.argument, QStringLiteral("left"), QStringLiteral("right"));
+        case CellKey::White:
+            return QStringLiteral("white");
+        case CellKey::Black:
+            return QStringLiteral("black");
+        case CellKey::Open:
+            return QStringLiteral("open");
+    }
+    return QStringLiteral("?");
+}
+
+CellCommand command_of(int key, Qt::KeyboardModifiers modifiers, int colours, CellRole role) {
+    const QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    return cell_command(event, colours, role);
+}
+
+}  // namespace
+
+void WidgetsTest::a_key_asks_a_cell_for_one_command_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("command");
+    const Qt::KeyboardModifiers plain = Qt::NoModifier;
+    QTest::newRow("Space") << int(Qt::Key_Space) << plain << 6 << false << "forward";
+    QTest::newRow("Up") << int(Qt::Key_Up) << plain << 6 << false << "forward";
+    QTest::newRow("Plus") << int(Qt::Key_Plus) << plain << 6 << false << "forward";
+    QTest::newRow("Down") << int(Qt::Key_Down) << plain << 6 << false << "back";
+    QTest::newRow("Minus") << int(Qt::Key_Minus) << plain << 6 << false << "back";
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << plain << 6 << false << "empty";
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << plain << 6 << false << "empty";
+    QTest::newRow("Left") << int(Qt::Key_Left) << plain << 6 << false << "left";
+    QTest::newRow("Right") << int(Qt::Key_Right) << plain << 6 << false << "right";
+    QTest::newRow("W") << int(Qt::Key_W) << plain << 6 << false << "white";
+    QTest::newRow("B") << int(Qt::Key_B) << plain << 6 << false << "black";
+    QTest::newRow("1") << int(Qt::Key_1) << plain << 6 << false << "put 1";
+    QTest::newRow("the last colour") << int(Qt::Key_6) << plain << 6 << false << "put 6";
+    QTest::newRow("past the colours") << int(Qt::Key_7) << plain << 6 << false << "none";
+    QTest::newRow("0") << int(Qt::Key_0) << plain << 6 << false << "none";
+    QTest::newRow("8 of 8") << int(Qt::Key_8) << plain << 8 << false << "put 8";
+    QTest::newRow("a digit on the keypad")
+        << int(Qt::Key_3) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 6 << false << "put 3";
+    QTest::newRow("Shift with Space")
+        << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 6 << false
+        << "forward";
+    QTest::newRow("Ctrl with a digit reads a row instead")
+        << int(Qt::Key_2) << Qt::KeyboardModifiers(Qt::ControlModifier) << 6 << false << "none";
+    QTest::newRow("Alt with Left")
+        << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::AltModifier) << 6 << false << "none";
+    QTest::newRow("Meta with Delete")
+        << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::MetaModifier) << 6 << false << "none";
+    QTest::newRow("Return on a colour cell")
+        << int(Qt::Key_Return) << plain << 6 << false << "none";
+    QTest::newRow("a letter") << int(Qt::Key_X) << plain << 6 << false << "none";
+    QTest::newRow("Return opens") << int(Qt::Key_Return) << plain << 8 << true << "open";
+    QTest::newRow("Enter opens") << int(Qt::Key_Enter) << plain << 8 << true << "open";
+    QTest::newRow("Space opens") << int(Qt::Key_Space) << plain << 8 << true << "open";
+    QTest::newRow("Menu opens") << int(Qt::Key_Menu) << plain << 8 << true << "open";
+    QTest::newRow("Left from an opening cell") << int(Qt::Key_Left) << plain << 8 << true << "left";
+    QTest::newRow("Right from an opening cell")
+        << int(Qt::Key_Right) << plain << 8 << true << "right";
+    QTest::newRow("Up on an opening cell") << int(Qt::Key_Up) << plain << 8 << true << "none";
+    QTest::newRow("a digit on an opening cell") << int(Qt::Key_1) << plain << 8 << true << "none";
+    QTest::newRow("Ctrl with Return on an opening cell")
+        << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << 8 << true << "none";
+}
+
+void WidgetsTest::a_key_asks_a_cell_for_one_command() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, colours);
+    QFETCH(bool, opens);
+    QFETCH(QString, command);
+    QCOMPARE(said(command_of(key, modifiers, colours, opens ? CellRole::Opens : CellRole::Holds)),
+             command);
+}
+
+void WidgetsTest::a_cell_offers_its_keys_by_the_commands_they_give_data() {
+    QTest::addColumn<std::vector<ColourPanel::KeyAction>>("actions");
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<QStringList>("offered");
+    QTest::newRow("a guess cell of 4 colours")
+        << colour_key_actions(4, QStringLiteral("Colour %1"), true) << 4
+        << QStringList{"Next colour: forward", "Previous colour: back", "Empty: empty",
+                       "Colour 1: put 1",      "Colour 2: put 2",       "Colour 3: put 3",
+                       "Colour 4: put 4"};
+    QTest::newRow("a slot that is never empty")
+        << colour_key_actions(2, QStringLiteral("Available colour %1"), false) << 2
+        << QStringList{"Next colour: forward", "Previous colour: back", "Available colour 1: put 1",
+                       "Available colour 2: put 2"};
+    QTest::newRow("a clue cell") << clue_key_actions() << 0
+                                 << QStringList{"Next clue: forward", "White: white",
+                                                "Black: black", "Empty: empty"};
+}
+
+// The keys a screen reader offers by name are keys the cell takes.
+void WidgetsTest::a_cell_offers_its_keys_by_the_commands_they_give() {
+    QFETCH(std::vector<ColourPanel::KeyAction>, actions);
+    QFETCH(int, colours);
+    QFETCH(QStringList, offered);
+    QStringList given;
+    for (const ColourPanel::KeyAction& action : actions) {
+        given << action.name + QStringLiteral(": ") +
+                     said(command_of(action.key, Qt::NoModifier, colours, CellRole::Holds));
+    }
+    QCOMPARE(given, offered);
 }
 
 QTEST_MAIN(WidgetsTest)
