@@ -39,7 +39,9 @@ void Form1::connect_commands() {
             Qt::QueuedConnection);
     connect(m_cmd_assign, &QPushButton::clicked, this, command([this] { m_flow.assign_clues(); }));
     connect(m_combo, &QComboBox::activated, this, [this](int index) {
-        m_flow.choose_composer(m_combo->itemText(index).toStdString());
+        if (const std::optional<Composer> composer = composer_at(index)) {
+            m_flow.choose_composer(*composer);
+        }
         // A screen reader does not say a closed list's new value by itself.
         announce(m_combo->itemText(index));
         after_user_action();
@@ -48,7 +50,9 @@ void Form1::connect_commands() {
                 // A proposal can take a moment; the pointer says so, and the status line says
                 // "thinking" at once.
                 QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-                m_flow.confirm_composer(composer_shown());
+                if (const std::optional<Composer> composer = composer_shown()) {
+                    m_flow.confirm_composer(*composer);
+                }
                 QGuiApplication::restoreOverrideCursor();
             }));
     connect(m_cmd_finished, &QPushButton::clicked, this,

@@ -67,7 +67,8 @@ void Form1::build_controls() {
     m_combo->setEditable(false);
     // The board's font: in the desktop's default one "Computer" does not fit the designed width.
     m_combo->setFont(comic_font(8.25, false));
-    m_combo->addItems({QStringLiteral("Player"), QStringLiteral("Computer")});
+    m_combo->addItem(QStringLiteral("Player"), static_cast<int>(Composer::Player));
+    m_combo->addItem(QStringLiteral("Computer"), static_cast<int>(Composer::Computer));
     m_combo->setCurrentIndex(-1);
     m_combo->setAccessibleName(QStringLiteral("Next guess"));
     m_combo->setAccessibleDescription(QStringLiteral("Who composes the next guess"));

@@ -137,8 +137,15 @@ void Form1::set_visible(Control name, bool visible) {
     switch_control(control(name), visible, &QWidget::setVisible, &QAction::setVisible);
 }
 
-std::string Form1::composer_shown() const {
-    return m_combo->currentIndex() < 0 ? std::string() : m_combo->currentText().toStdString();
+std::optional<Composer> Form1::composer_shown() const {
+    return composer_at(m_combo->currentIndex());
+}
+
+std::optional<Composer> Form1::composer_at(int index) const {
+    if (index < 0) {
+        return std::nullopt;
+    }
+    return static_cast<Composer>(m_combo->itemData(index).toInt());
 }
 
 QString Form1::status_text() const {

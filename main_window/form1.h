@@ -59,7 +59,7 @@ public:
     ColourValue cell_colour(CellArray array, int index) const override;
     void set_enabled(Control control, bool enabled) override;
     void set_visible(Control control, bool visible) override;
-    std::string composer_shown() const override;
+    std::optional<Composer> composer_shown() const override;
     void show_status(std::string_view text) override;
     void post_status_later(std::string_view text, int delay_ms) override;
     void cancel_status_later() override;
@@ -96,6 +96,7 @@ private:
     // form1.cpp
     void find_controls();
     QObject* control(Control name) const;
+    std::optional<Composer> composer_at(int index) const;  // none for no item
     void show_pending_status();
     // What is known of the answer in `row`: its count of fitting codes and why to check it.
     QStringList row_notes(int row) const;

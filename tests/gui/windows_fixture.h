@@ -160,7 +160,9 @@ struct Windows {
         combo->setCurrentIndex(combo->findText(composer));
         emit combo->activated(combo->currentIndex());
     }
-    std::string composer_text() const { return window.composer_shown(); }
+    std::string composer_text() const {
+        return main<QComboBox>(QStringLiteral("Combo1"))->currentText().toStdString();
+    }
     ColourValue colour(const QString& cell) const { return main<ColourPanel>(cell)->colour(); }
 
     // 1 2 3 4 answered with three blacks, then the same guess with nothing: no code fits, and
