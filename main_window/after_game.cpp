@@ -55,7 +55,7 @@ void Form1::enter_secret() {
     }
     const SecretQuestion question{&m_setup, m_show_numbers->isChecked(),
                                   [this](Code code) { return m_flow.describe_secret(code); }};
-    if (const std::optional<Code> secret = m_ask_secret(this, question)) {
+    if (const std::optional<Code> secret = m_ask.secret(this, question)) {
         m_flow.reveal_secret(*secret);
     }
 }

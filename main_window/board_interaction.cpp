@@ -109,7 +109,7 @@ void Form1::correct_answer(int n) {
             guesses[g][p] = {peg->colour(), peg->cue()};
         }
     }
-    if (const auto corrected = m_ask_answer(this, n, answered, m_setup.settings.code_length,
+    if (const auto corrected = m_ask.answer(this, n, answered, m_setup.settings.code_length,
                                             m_flow.scores(), guesses)) {
         m_flow.correct_answer(corrected->guess, corrected->score);
     }

@@ -36,14 +36,13 @@ bool ask_with_message_box(QWidget* parent, const QString& text, const QString& t
                                  QMessageBox::Ok) == QMessageBox::Ok;
 }
 
-Form1::Form1(const GameSetup& setup, GameFlow& flow, DimensionsDialog& dimensions,
-             QuestionAsker ask, AnswerAsker ask_answer, QWidget* parent)
+Form1::Form1(GameFlow& flow, DimensionsDialog& dimensions, Form1Questions questions,
+             QWidget* parent)
     : QMainWindow(parent),
-      m_setup(setup),
+      m_setup(flow.setup()),
       m_flow(flow),
       m_dimensions(dimensions),
-      m_ask(std::move(ask)),
-      m_ask_answer(std::move(ask_answer)) {
+      m_ask(std::move(questions)) {
     install_accessible_roles();
     build_controls();
     build_menu();
@@ -190,7 +189,7 @@ void Form1::show_pending_status() {
 }
 
 bool Form1::ask_ok_cancel(std::string_view text, std::string_view title) {
-    return m_ask(this, to_qstring(text), to_qstring(title));
+    return m_ask.abandon(this, to_qstring(text), to_qstring(title));
 }
 
 void Form1::describe_answer(int row, std::string_view text) {

@@ -33,13 +33,20 @@ using QuestionAsker =
     std::function<bool(QWidget* parent, const QString& text, const QString& title)>;
 bool ask_with_message_box(QWidget* parent, const QString& text, const QString& title);
 
+// The modal questions the main window asks, each answered by a real dialog unless tests hand
+// in their own.
+struct Form1Questions {
+    QuestionAsker abandon = ask_with_message_box;
+    AnswerAsker answer = ask_with_answer_dialog;
+    SecretAsker secret = ask_with_secret_dialog;
+};
+
 // The main window: the board, its controls and the status line.
 class Form1 : public QMainWindow, public BoardView {
     Q_OBJECT
 
 public:
-    Form1(const GameSetup& setup, GameFlow& flow, DimensionsDialog& dimensions,
-          QuestionAsker ask = ask_with_message_box, AnswerAsker ask_answer = ask_with_answer_dialog,
+    Form1(GameFlow& flow, DimensionsDialog& dimensions, Form1Questions questions = {},
           QWidget* parent = nullptr);
     ~Form1() override;
 
@@ -72,8 +79,6 @@ public:
     void correct_answer(int n);
 
     // after_game.cpp: the real secret, the codes that fit, the guess check and the copy.
-    // The question for the real secret code; tests hand in their own.
-    void set_secret_asker(SecretAsker ask) { m_ask_secret = std::move(ask); }
     FittingWindow* fitting_window() const { return m_fitting; }
     void fitting_changed() override;
     void show_guess_check(std::string_view text, std::string_view brief) override;
@@ -164,8 +169,7 @@ private:
     const GameSetup& m_setup;  // the game flow's, which it alone writes
     GameFlow& m_flow;
     DimensionsDialog& m_dimensions;
-    QuestionAsker m_ask;
-    AnswerAsker m_ask_answer;
+    Form1Questions m_ask;
 
     QWidget* m_client = nullptr;  // the client area under the menu bar
     int m_board_height = 0;       // twips: the client height that the board alone asks for
@@ -203,7 +207,6 @@ private:
     int m_spoken_guesses = 0;  // the guesses whose colours have been announced
     bool m_spoken_secret = false;
     std::array<QString, kMaxGuesses> m_said_conflicts;  // each row's mark as last announced
-    SecretAsker m_ask_secret = ask_with_secret_dialog;
     FittingWindow* m_fitting = nullptr;
     QAction* m_show_fitting = nullptr;
     QString m_count_text;   // the count panel's count, while a guess check takes its place

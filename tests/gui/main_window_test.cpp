@@ -495,7 +495,7 @@ void MainWindowTest::stop_question_is_a_real_message_box() {
         GameSetup setup;
         GameFlow flow(setup);
         Form2 dialog(setup.palette);
-        Form1 window(setup, flow, dialog);
+        Form1 window(flow, dialog);
         window.findChild<QPushButton*>("cmd_new")->click();
         QString seen;
         answer_modal<QMessageBox>([&](QMessageBox* box) {
@@ -1526,7 +1526,7 @@ QRect opened_beside(Windows& w, const QString& which) {
 
 void play_two_answers_with_the_real_dialogs(Windows& w) {
     w.real_answer_dialog = true;
-    w.window.set_secret_asker(ask_with_secret_dialog);
+    w.real_secret_dialog = true;
     play_two_answers(w);
 }
 
