@@ -23,28 +23,28 @@ void Form1::build_after_game_menu(QMenu* game) {
         game->addAction(action);
         return action;
     };
-    add("mnu_secret", tr("&Enter the secret code..."))->setEnabled(false);
+    m_mnu_secret = add("mnu_secret", tr("&Enter the secret code..."));
+    m_mnu_secret->setEnabled(false);
     m_show_fitting = add("mnu_fitting", tr("Show the codes that f&it"));
     m_show_fitting->setCheckable(true);
-    QAction* copy = add("mnu_copy", tr("Cop&y the game"));
-    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    copy->setEnabled(false);
+    m_mnu_copy = add("mnu_copy", tr("Cop&y the game"));
+    m_mnu_copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    m_mnu_copy->setEnabled(false);
     // The shortcut works wherever focus is in the window, with the menu closed.
-    addAction(copy);
+    addAction(m_mnu_copy);
     build_paste_menu(game);
 }
 
 void Form1::connect_after_game() {
     // Queued, as the other commands that open a question are.
     connect(
-        qobject_cast<QAction*>(control(Control::mnu_secret)), &QAction::triggered, this,
+        m_mnu_secret, &QAction::triggered, this,
         [this] {
             enter_secret();
             after_user_action();
         },
         Qt::QueuedConnection);
-    connect(qobject_cast<QAction*>(control(Control::mnu_copy)), &QAction::triggered, this,
-            &Form1::copy_game);
+    connect(m_mnu_copy, &QAction::triggered, this, &Form1::copy_game);
     connect(m_show_fitting, &QAction::toggled, this, &Form1::show_fitting);
     connect(m_show_numbers, &QAction::toggled, this, &Form1::fitting_changed);
 }
@@ -86,7 +86,7 @@ void Form1::show_fitting(bool on) {
             m_fitting->hide();
             m_show_fitting->setChecked(false);
         });
-        m_fitting->addAction(qobject_cast<QAction*>(control(Control::mnu_copy)));
+        m_fitting->addAction(m_mnu_copy);
     }
     fitting_changed();
     if (isVisible()) {

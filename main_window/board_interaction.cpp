@@ -21,10 +21,6 @@ namespace trevolin {
 using layout::to_qstring;
 
 void Form1::connect_commands() {
-    const auto action = [this](const char* name) {
-        return findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    };
-
     // Every command ends by bringing keyboard focus up to date. The menu's commands are
     // queued: one invoked through the accessibility bus must not hold the bus while a question
     // it opens waits for its answer.
@@ -35,7 +31,7 @@ void Form1::connect_commands() {
         };
     };
     connect(m_cmd_new, &QPushButton::clicked, this, command([this] { m_flow.new_game(); }));
-    connect(action("mnu_new"), &QAction::triggered, this, command([this] { m_flow.new_game(); }),
+    connect(m_mnu_new, &QAction::triggered, this, command([this] { m_flow.new_game(); }),
             Qt::QueuedConnection);
     connect(m_cmd_assign, &QPushButton::clicked, this, command([this] { m_flow.assign_clues(); }));
     connect(m_combo, &QComboBox::activated, this, [this](int index) {
@@ -57,18 +53,18 @@ void Form1::connect_commands() {
             }));
     connect(m_cmd_finished, &QPushButton::clicked, this,
             command([this] { m_flow.finish_player_guess(); }));
-    connect(action("mnu_stop"), &QAction::triggered, this, command([this] { m_flow.stop_game(); }),
+    connect(m_mnu_stop, &QAction::triggered, this, command([this] { m_flow.stop_game(); }),
             Qt::QueuedConnection);
-    connect(action("mnu_correct"), &QAction::triggered, this,
+    connect(m_mnu_correct, &QAction::triggered, this,
             command([this] { correct_answer(m_flow.answered()); }), Qt::QueuedConnection);
     connect(m_show_numbers, &QAction::toggled, this, &Form1::mark_cells);
-    connect(action("mnu_fewest"), &QAction::toggled, this, [this](bool on) {
+    connect(m_mnu_fewest, &QAction::toggled, this, [this](bool on) {
         m_flow.set_fewest_guesses(on);
         fitting_changed();  // the list marks the proposal of the mode now in play
     });
     connect(m_show_count, &QAction::toggled, this, &Form1::fit_status_panels);
     connect(
-        action("mnu_exit"), &QAction::triggered, this,
+        m_mnu_exit, &QAction::triggered, this,
         [this] {
             if (m_flow.may_quit()) {
                 m_quitting = true;
@@ -76,13 +72,13 @@ void Form1::connect_commands() {
             }
         },
         Qt::QueuedConnection);
-    connect(action("mnu_dimensions"), &QAction::triggered, this, &Form1::open_dimensions);
+    connect(m_mnu_dimensions, &QAction::triggered, this, &Form1::open_dimensions);
     // A command of the bar itself must not stay highlighted once it ran: Alt would come back
     // to it, where Down opens nothing, instead of to the first menu. Leaving the bar is what
     // lets it go, as when the pointer moves off.
-    for (const char* name : {"mnu_dimensions", "mnu_help"}) {
+    for (QAction* command : {m_mnu_dimensions, m_mnu_help}) {
         connect(
-            action(name), &QAction::triggered, menuBar(),
+            command, &QAction::triggered, menuBar(),
             [bar = menuBar()] {
                 QEvent leave(QEvent::Leave);
                 QCoreApplication::sendEvent(bar, &leave);
@@ -90,7 +86,7 @@ void Form1::connect_commands() {
             Qt::QueuedConnection);
     }
     // F1 is the Help command's shortcut, so that the key and the command open the same help.
-    connect(action("mnu_help"), &QAction::triggered, this, [this] { show_help(); });
+    connect(m_mnu_help, &QAction::triggered, this, [this] { show_help(); });
 
     connect_after_game();
     m_status_timer.setSingleShot(true);

@@ -48,7 +48,6 @@ Form1::Form1(GameFlow& flow, DimensionsDialog& dimensions, Form1Questions questi
     build_menu();
     build_cells();
     build_conflict_marks();
-    find_controls();
     connect_commands();
     set_tab_order();
     add_row_reading_keys();
@@ -72,21 +71,41 @@ Form1::~Form1() {
     delete m_help;
 }
 
-// The game flow names the controls it switches; each of them is a control of this window.
-void Form1::find_controls() {
-    for (const auto& [control, name] : kControlNames) {
-        const QString object_name = to_qstring(name);
-        QObject* found = m_client->findChild<QWidget*>(object_name);
-        if (found == nullptr) {
-            found = findChild<QAction*>(object_name, Qt::FindDirectChildrenOnly);
-        }
-        Q_ASSERT_X(found != nullptr, "Form1", "a control that the game flow switches is missing");
-        m_controls.at(static_cast<std::size_t>(control)) = found;
-    }
-}
-
+// The controls the game flow switches, each as this window made it.
 QObject* Form1::control(Control name) const {
-    return m_controls.at(static_cast<std::size_t>(name));
+    switch (name) {
+        case Control::cmd_new:
+            return m_cmd_new;
+        case Control::cmd_assign:
+            return m_cmd_assign;
+        case Control::cmd_ok:
+            return m_cmd_ok;
+        case Control::cmd_finished:
+            return m_cmd_finished;
+        case Control::lbl_assign:
+            return m_lbl_assign;
+        case Control::lbl_next:
+            return m_lbl_next;
+        case Control::Combo1:
+            return m_combo;
+        case Control::frm_beschikbaar:
+            return m_frm_beschikbaar;
+        case Control::frm_resultaattoekennen:
+            return m_frm_resultaattoekennen;
+        case Control::mnu_new:
+            return m_mnu_new;
+        case Control::mnu_stop:
+            return m_mnu_stop;
+        case Control::mnu_correct:
+            return m_mnu_correct;
+        case Control::mnu_dimensions:
+            return m_mnu_dimensions;
+        case Control::mnu_secret:
+            return m_mnu_secret;
+        case Control::mnu_copy:
+            return m_mnu_copy;
+    }
+    return nullptr;
 }
 
 ColourPanel* Form1::cell(CellArray array, int index) const {

@@ -99,7 +99,6 @@ private:
     static void install_accessible_roles();
 
     // form1.cpp
-    void find_controls();
     QObject* control(Control name) const;
     std::optional<Composer> composer_at(int index) const;  // none for no item
     void show_pending_status();
@@ -187,8 +186,17 @@ private:
     QGroupBox* m_frm_beschikbaar = nullptr;
     StatusPanel* m_status_panel = nullptr;  // in StatusBar1, its parent
     StatusPanel* m_count_panel = nullptr;   // beside it, while the count is switched on
+    QAction* m_mnu_new = nullptr;
+    QAction* m_mnu_stop = nullptr;
+    QAction* m_mnu_correct = nullptr;
+    QAction* m_mnu_secret = nullptr;
+    QAction* m_mnu_copy = nullptr;
     QAction* m_show_count = nullptr;
     QAction* m_show_numbers = nullptr;
+    QAction* m_mnu_fewest = nullptr;
+    QAction* m_mnu_exit = nullptr;
+    QAction* m_mnu_dimensions = nullptr;
+    QAction* m_mnu_help = nullptr;
     GameState m_focus_state = GameState::Idle;
     int m_focus_guess_count = 0;
     std::array<QFrame*, kMaxGuesses> m_conflict_marks{};
@@ -199,7 +207,6 @@ private:
     std::array<ColourPanel*, kBoardCells> m_guess{};
     std::array<ColourPanel*, kBoardCells + 2> m_result{};
     std::array<ColourPanel*, kMaxColours> m_pegs{};
-    std::array<QObject*, kControlNames.size()> m_controls{};
     QHash<const QObject*, std::pair<CellArray, int>> m_drop_targets;
 
     Announcer* m_board_announcer = nullptr;
