@@ -54,7 +54,8 @@ void Form1::enter_secret() {
         return;
     }
     const SecretQuestion question{&m_setup, m_show_numbers->isChecked(),
-                                  [this](Code code) { return m_flow.describe_secret(code); }};
+                                  [this](Code code) { return m_flow.describe_secret(code); },
+                                  board_on_desktop()};
     if (const std::optional<Code> secret = m_ask.secret(this, question)) {
         m_flow.reveal_secret(*secret);
     }
@@ -81,7 +82,7 @@ void Form1::show_fitting(bool on) {
         return;
     }
     if (m_fitting == nullptr) {
-        m_fitting = new FittingWindow(this);
+        m_fitting = new FittingWindow(this, [this] { return board_on_desktop(); });
         connect(m_fitting, &FittingWindow::closed, m_show_fitting, [this] {
             m_fitting->hide();
             m_show_fitting->setChecked(false);

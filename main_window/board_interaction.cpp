@@ -98,15 +98,18 @@ void Form1::correct_answer(int n) {
     if (n < 1 || n > answered) {
         return;
     }
-    GuessColours guesses{};
+    AnswerQuestion question{.guess = n,
+                            .answered = answered,
+                            .length = m_setup.settings.code_length,
+                            .scores = m_flow.scores(),
+                            .board = board_on_desktop()};
     for (int g = 1; g <= answered; ++g) {
         for (int p = 0; p < kMaxCodeLength; ++p) {
             const ColourPanel* peg = cell(CellArray::Guess, kRowPitch * (g - 1) + p);
-            guesses[g][p] = {peg->colour(), peg->cue()};
+            question.guesses[g][p] = {peg->colour(), peg->cue()};
         }
     }
-    if (const auto corrected = m_ask.answer(this, n, answered, m_setup.settings.code_length,
-                                            m_flow.scores(), guesses)) {
+    if (const auto corrected = m_ask.answer(this, question)) {
         m_flow.correct_answer(corrected->guess, corrected->score);
     }
 }
@@ -179,7 +182,11 @@ void Form1::show_help(const QString& anchor) {
     if (!m_help->isVisible()) {
         // Beside the window it is asked from: the dialog while this one is hidden.
         QWidget* asking = QApplication::activeWindow();
-        place_beside(m_help, isVisible() || asking == nullptr ? this : asking);
+        if (isVisible() || asking == nullptr) {
+            place_beside(m_help, this, board_on_desktop());
+        } else {
+            place_beside(m_help, asking);
+        }
     }
     m_help->show_section(anchor);
 }

@@ -304,6 +304,14 @@ void Form1::set_client_size(int width_twips, int board_height_twips) {
     }
 }
 
+QRect Form1::board_on_desktop() const {
+    QRect board;
+    for (const QWidget* part : {m_frm_speelveld, m_frm_result}) {
+        board |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
+    }
+    return board;
+}
+
 // An outline around each row's clue block, shown while that answer is one to check.
 void Form1::build_conflict_marks() {
     for (int r = 0; r < kMaxGuesses; ++r) {

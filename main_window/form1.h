@@ -114,6 +114,9 @@ private:
     void apply_window_half();
     // The client area is at least as tall as the left column of controls needs.
     void set_client_size(int width_twips, int board_height_twips);
+    // The guesses and their answers in desktop pixels: what a window beside this one keeps in
+    // view where it can.
+    QRect board_on_desktop() const;
     // What a screen reader calls a cell: where it is and what it holds.
     QString cell_name(CellArray array, int index) const;
     void describe_cell(CellArray array, int index);

@@ -1126,14 +1126,15 @@ void MainWindowTest::the_real_correction_dialog_refuses_impossible_answers() {
         dialog->findChild<QSpinBox*>("answer_whites")->setValue(0);
         buttons->button(QDialogButtonBox::Ok)->click();
     });
-    const auto answer = ask_with_answer_dialog(nullptr, 2, 3, 4, scores, GuessColours{});
+    const auto answer = ask_with_answer_dialog(nullptr, {2, 3, 4, scores, GuessColours{}, QRect()});
     QCOMPARE(refused, QStringLiteral("refused"));
     QVERIFY(answer.has_value());
     QCOMPARE(answer->guess, 2);
     QCOMPARE(answer->score, Score{30});
 
     answer_modal<AnswerDialog>([](AnswerDialog* dialog) { dialog->reject(); });
-    QVERIFY(!ask_with_answer_dialog(nullptr, 1, 3, 4, scores, GuessColours{}).has_value());
+    QVERIFY(
+        !ask_with_answer_dialog(nullptr, {1, 3, 4, scores, GuessColours{}, QRect()}).has_value());
 }
 
 void MainWindowTest::a_dry_search_marks_the_answers_to_check_until_new_game() {

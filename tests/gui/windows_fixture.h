@@ -64,30 +64,34 @@ struct Windows {
     int secret_questions = 0;
     std::vector<std::string> secret_said;  // what the question showed of each secret given
     bool real_secret_dialog = false;       // true: the real dialog asks instead
-    Form1 window{flow, dialog,
-                 Form1Questions{[this](QWidget*, const QString&, const QString&) {
-                                    ++questions;
-                                    return answer_ok;
-                                },
-                                [this](QWidget* parent, int guess, int answered, int length,
-                                       Scores scores, const GuessColours& guesses) {
-                                    corrections_offered.push_back(guess);
-                                    if (real_answer_dialog) {
-                                        return ask_with_answer_dialog(parent, guess, answered,
-                                                                      length, scores, guesses);
-                                    }
-                                    return std::exchange(correction, std::nullopt);
-                                },
-                                [this](QWidget* parent, const SecretQuestion& question) {
-                                    if (real_secret_dialog) {
-                                        return ask_with_secret_dialog(parent, question);
-                                    }
-                                    if (secret) {
-                                        secret_said.push_back(question.describe(*secret));
-                                    }
-                                    ++secret_questions;
-                                    return std::exchange(secret, std::nullopt);
-                                }}};
+    Form1 window{flow, dialog, test_answers()};
+
+    // The window's questions, answered as the members above say.
+    Form1Questions test_answers() {
+        Form1Questions ask;
+        ask.abandon = [this](QWidget*, const QString&, const QString&) {
+            ++questions;
+            return answer_ok;
+        };
+        ask.answer = [this](QWidget* parent, const AnswerQuestion& question) {
+            corrections_offered.push_back(question.guess);
+            if (real_answer_dialog) {
+                return ask_with_answer_dialog(parent, question);
+            }
+            return std::exchange(correction, std::nullopt);
+        };
+        ask.secret = [this](QWidget* parent, const SecretQuestion& question) {
+            if (real_secret_dialog) {
+                return ask_with_secret_dialog(parent, question);
+            }
+            if (secret) {
+                secret_said.push_back(question.describe(*secret));
+            }
+            ++secret_questions;
+            return std::exchange(secret, std::nullopt);
+        };
+        return ask;
+    }
 
     template <typename T = QWidget>
     T* main(const QString& name) const {
