@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     trevolin::Form2 dimensions(
         setup.palette, trevolin::choose_with_colour_dialog, trevolin::inform_with_message_box,
         [&help_owner](QWidget*, const QString& section) { help_owner->show_help(section); });
-    trevolin::Form1 window(setup, flow, dimensions);
+    trevolin::Form1 window(flow, dimensions);
     help_owner = &window;
     window.show();
     return app.exec();

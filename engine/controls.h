@@ -9,8 +9,8 @@
 namespace trevolin {
 
 // The main window's controls whose enabled state or visibility the game flow sets, named as in
-// the window's design. The window finds each by its name in kControlNames. A new control goes
-// last, here and in the table.
+// the window's design; kControlNames holds their object names. A new control goes last, here and
+// in the table.
 enum class Control {
     cmd_new,
     cmd_assign,

@@ -15,10 +15,6 @@ namespace trevolin {
 
 namespace {
 
-bool names_composer(std::string_view text) {
-    return text == texts::kComputer || text == texts::kPlayer;
-}
-
 // What a game on the board must be: colours in play, answers a code can get, and nothing after
 // an unanswered guess or a win.
 bool fits_size(const ReadGame& game, const DimensionsChoice& choice) {
@@ -171,7 +167,7 @@ void GameFlow::assign_clues() {
         end_finished_game();
     } else {
         m_state = GameState::ChoosingComposer;
-        m_composer_ready = names_composer(m_view->composer_shown());
+        m_composer_ready = m_view->composer_shown().has_value();
         m_view->show_status(texts::kWhoComposes);
         post_later(texts::kUseCombo, kDelayAfterAnswer);
     }
@@ -226,27 +222,28 @@ bool GameFlow::choosing_composer() const {
     return m_state == GameState::ChoosingComposer || m_state == GameState::NoCodeFits;
 }
 
-void GameFlow::choose_composer(std::string_view text) {
+// Which composer is chosen matters only once it is confirmed.
+void GameFlow::choose_composer(Composer /*composer*/) {
     if (!choosing_composer()) {
         return;
     }
     m_view->show_status(texts::kChooseAndOk);
-    m_composer_ready = m_composer_ready || names_composer(text);
+    m_composer_ready = true;
     show_controls();
 }
 
-void GameFlow::confirm_composer(std::string_view text) {
+void GameFlow::confirm_composer(Composer composer) {
     if (!choosing_composer()) {
         return;
     }
     // The list's proposal was for this choice.
     m_fitting_changed = true;
-    if (text == texts::kPlayer) {
+    if (composer == Composer::Player) {
         m_view->set_visible(Control::cmd_finished, true);
         m_view->show_status(texts::kComposeGuess);
         m_state = GameState::PlayerComposing;
         drop_stale_status();
-    } else if (text == texts::kComputer) {
+    } else {
         computer_composes();
     }
     settle();
@@ -449,7 +446,7 @@ bool GameFlow::correct_answer(int n, Score score) {
         // Under the corrected answers a search may find a code again: the choice is as after an
         // answer, and New Game and the dimensions are withdrawn as in any game in progress.
         m_state = GameState::ChoosingComposer;
-        m_composer_ready = names_composer(m_view->composer_shown());
+        m_composer_ready = m_view->composer_shown().has_value();
     }
     m_view->show_status(texts::kAnswerCorrected);
     drop_stale_status();
@@ -714,7 +711,7 @@ void GameFlow::play_pasted_game(const ReadGame& game) {
     for (std::size_t i = 0; i < game.guesses.size(); ++i) {
         const ReadGuess& guess = game.guesses[i];
         if (i > 0) {
-            confirm_composer(texts::kPlayer);
+            confirm_composer(Composer::Player);
             std::vector<ColourValue> pegs;
             for (int p = 0; p < length(); ++p) {
                 pegs.push_back(colour_of(m_setup, guess.code[p]));
@@ -733,7 +730,7 @@ void GameFlow::play_pasted_game(const ReadGame& game) {
     // The search that found nothing is ComputerMind's; only answers that no code fits repeat it.
     if (game.end == GameEnd::NoCodeFits && m_state == GameState::ChoosingComposer &&
         count_fitting(m_misfits, 0) == 0) {
-        confirm_composer(texts::kComputer);
+        confirm_composer(Composer::Computer);
     }
     if (m_state != GameState::Idle && m_state != GameState::NoCodeFits) {
         m_view->show_status(texts::kGamePasted);

@@ -21,6 +21,9 @@ namespace trevolin {
 // The board's cell arrays; row r, position p is index 6r + p in Guess and Result.
 enum class CellArray { Code, Guess, Result, Pegs };
 
+// Who composes the next guess, as chosen in Combo1.
+enum class Composer { Computer, Player };
+
 constexpr int kRowPitch = 6;
 constexpr int kBoardCells = kRowPitch * kMaxGuesses;  // lbl_guess 0..47, lbl_result 0..47
 constexpr int kWhiteSource = kBoardCells;             // lbl_result 48
@@ -44,7 +47,7 @@ public:
     virtual ColourValue cell_colour(CellArray array, int index) const = 0;
     virtual void set_enabled(Control control, bool enabled) = 0;
     virtual void set_visible(Control control, bool visible) = 0;
-    virtual std::string composer_shown() const = 0;  // the text Combo1 shows, "" for none
+    virtual std::optional<Composer> composer_shown() const = 0;  // none until one is chosen
     virtual void show_status(std::string_view text) = 0;
     virtual void post_status_later(std::string_view text, int delay_ms) = 0;
     virtual void cancel_status_later() = 0;
@@ -97,8 +100,8 @@ public:
 
     void new_game();
     void assign_clues();
-    void choose_composer(std::string_view text);
-    void confirm_composer(std::string_view text);
+    void choose_composer(Composer composer);
+    void confirm_composer(Composer composer);
     bool guess_row_complete() const;
     void finish_player_guess();
     void stop_game();

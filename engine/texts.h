@@ -55,7 +55,5 @@ constexpr std::string_view kCorrectToSecret =
     "Correct every marked answer to what this code gives it?";
 
 constexpr std::string_view kTitle = "Trevolin";
-constexpr std::string_view kComputer = "Computer";
-constexpr std::string_view kPlayer = "Player";
 
 }  // namespace trevolin::texts

@@ -23,28 +23,28 @@ void Form1::build_after_game_menu(QMenu* game) {
         game->addAction(action);
         return action;
     };
-    add("mnu_secret", tr("&Enter the secret code..."))->setEnabled(false);
+    m_mnu_secret = add("mnu_secret", tr("&Enter the secret code..."));
+    m_mnu_secret->setEnabled(false);
     m_show_fitting = add("mnu_fitting", tr("Show the codes that f&it"));
     m_show_fitting->setCheckable(true);
-    QAction* copy = add("mnu_copy", tr("Cop&y the game"));
-    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    copy->setEnabled(false);
+    m_mnu_copy = add("mnu_copy", tr("Cop&y the game"));
+    m_mnu_copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    m_mnu_copy->setEnabled(false);
     // The shortcut works wherever focus is in the window, with the menu closed.
-    addAction(copy);
+    addAction(m_mnu_copy);
     build_paste_menu(game);
 }
 
 void Form1::connect_after_game() {
     // Queued, as the other commands that open a question are.
     connect(
-        qobject_cast<QAction*>(control(Control::mnu_secret)), &QAction::triggered, this,
+        m_mnu_secret, &QAction::triggered, this,
         [this] {
             enter_secret();
             after_user_action();
         },
         Qt::QueuedConnection);
-    connect(qobject_cast<QAction*>(control(Control::mnu_copy)), &QAction::triggered, this,
-            &Form1::copy_game);
+    connect(m_mnu_copy, &QAction::triggered, this, &Form1::copy_game);
     connect(m_show_fitting, &QAction::toggled, this, &Form1::show_fitting);
     connect(m_show_numbers, &QAction::toggled, this, &Form1::fitting_changed);
 }
@@ -54,8 +54,9 @@ void Form1::enter_secret() {
         return;
     }
     const SecretQuestion question{&m_setup, m_show_numbers->isChecked(),
-                                  [this](Code code) { return m_flow.describe_secret(code); }};
-    if (const std::optional<Code> secret = m_ask_secret(this, question)) {
+                                  [this](Code code) { return m_flow.describe_secret(code); },
+                                  board_on_desktop()};
+    if (const std::optional<Code> secret = m_ask.secret(this, question)) {
         m_flow.reveal_secret(*secret);
     }
 }
@@ -81,12 +82,12 @@ void Form1::show_fitting(bool on) {
         return;
     }
     if (m_fitting == nullptr) {
-        m_fitting = new FittingWindow(this);
+        m_fitting = new FittingWindow(this, [this] { return board_on_desktop(); });
         connect(m_fitting, &FittingWindow::closed, m_show_fitting, [this] {
             m_fitting->hide();
             m_show_fitting->setChecked(false);
         });
-        m_fitting->addAction(qobject_cast<QAction*>(control(Control::mnu_copy)));
+        m_fitting->addAction(m_mnu_copy);
     }
     fitting_changed();
     if (isVisible()) {

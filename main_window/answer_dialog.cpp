@@ -31,11 +31,11 @@ QString last_white() {
 
 }  // namespace
 
-std::optional<CorrectedAnswer> ask_with_answer_dialog(QWidget* parent, int guess, int answered,
-                                                      int length, Scores scores,
-                                                      const GuessColours& guesses) {
-    AnswerDialog dialog(guess, answered, length, scores, guesses, parent);
-    dialog.place_beside_parent();
+std::optional<CorrectedAnswer> ask_with_answer_dialog(QWidget* parent,
+                                                      const AnswerQuestion& question) {
+    AnswerDialog dialog(question.guess, question.answered, question.length, question.scores,
+                        question.guesses, parent);
+    dialog.place_beside_parent(question.board);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
@@ -132,9 +132,9 @@ CorrectedAnswer AnswerDialog::answer() const {
             static_cast<Score>(kBlackPeg * m_blacks->value() + kWhitePeg * m_whites->value())};
 }
 
-void AnswerDialog::place_beside_parent() {
+void AnswerDialog::place_beside_parent(QRect board) {
     if (parentWidget() != nullptr) {
-        place_beside(this, parentWidget()->window());
+        place_beside(this, parentWidget()->window(), board);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include <QDialog>
+#include <QRect>
 #include <QStringList>
 
 #include "search_types.h"
@@ -34,14 +35,24 @@ struct CorrectedAnswer {
     Score score = 0;
 };
 
-// Asks which recorded answer to correct, starting at `guess`, and its right pegs; nothing when
-// the user cancels. Tests hand in their own.
-using AnswerAsker = std::function<std::optional<CorrectedAnswer>(
-    QWidget* parent, int guess, int answered, int length, Scores scores,
-    const GuessColours& guesses)>;
-std::optional<CorrectedAnswer> ask_with_answer_dialog(QWidget* parent, int guess, int answered,
-                                                      int length, Scores scores,
-                                                      const GuessColours& guesses);
+// What the dialog needs to ask for a correction: the answers recorded so far, the guess to
+// start at, and where the main window's board is on the desktop, kept in view where the screen
+// allows.
+struct AnswerQuestion {
+    int guess = 0;
+    int answered = 0;
+    int length = 0;
+    Scores scores{};
+    GuessColours guesses{};
+    QRect board;
+};
+
+// Asks which recorded answer to correct, starting at `question.guess`, and its right pegs;
+// nothing when the user cancels. Tests hand in their own.
+using AnswerAsker =
+    std::function<std::optional<CorrectedAnswer>(QWidget* parent, const AnswerQuestion& question)>;
+std::optional<CorrectedAnswer> ask_with_answer_dialog(QWidget* parent,
+                                                      const AnswerQuestion& question);
 
 // The modal dialog "Correct an answer": a guess number, its pegs, and its black and white pegs.
 // Its size is fixed, room for the warning included, so nothing moves under the pointer.
@@ -53,8 +64,8 @@ public:
                  QWidget* parent = nullptr);
 
     CorrectedAnswer answer() const;
-    // Beside the window the dialog is about, clear of its board where the screen allows.
-    void place_beside_parent();
+    // Beside the window the dialog is about, clear of `board` where the screen allows.
+    void place_beside_parent(QRect board);
 
 private:
     void show_recorded(int guess);

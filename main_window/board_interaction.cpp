@@ -21,10 +21,6 @@ namespace trevolin {
 using layout::to_qstring;
 
 void Form1::connect_commands() {
-    const auto action = [this](const char* name) {
-        return findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    };
-
     // Every command ends by bringing keyboard focus up to date. The menu's commands are
     // queued: one invoked through the accessibility bus must not hold the bus while a question
     // it opens waits for its answer.
@@ -35,11 +31,13 @@ void Form1::connect_commands() {
         };
     };
     connect(m_cmd_new, &QPushButton::clicked, this, command([this] { m_flow.new_game(); }));
-    connect(action("mnu_new"), &QAction::triggered, this, command([this] { m_flow.new_game(); }),
+    connect(m_mnu_new, &QAction::triggered, this, command([this] { m_flow.new_game(); }),
             Qt::QueuedConnection);
     connect(m_cmd_assign, &QPushButton::clicked, this, command([this] { m_flow.assign_clues(); }));
     connect(m_combo, &QComboBox::activated, this, [this](int index) {
-        m_flow.choose_composer(m_combo->itemText(index).toStdString());
+        if (const std::optional<Composer> composer = composer_at(index)) {
+            m_flow.choose_composer(*composer);
+        }
         // A screen reader does not say a closed list's new value by itself.
         announce(m_combo->itemText(index));
         after_user_action();
@@ -48,23 +46,25 @@ void Form1::connect_commands() {
                 // A proposal can take a moment; the pointer says so, and the status line says
                 // "thinking" at once.
                 QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-                m_flow.confirm_composer(composer_shown());
+                if (const std::optional<Composer> composer = composer_shown()) {
+                    m_flow.confirm_composer(*composer);
+                }
                 QGuiApplication::restoreOverrideCursor();
             }));
     connect(m_cmd_finished, &QPushButton::clicked, this,
             command([this] { m_flow.finish_player_guess(); }));
-    connect(action("mnu_stop"), &QAction::triggered, this, command([this] { m_flow.stop_game(); }),
+    connect(m_mnu_stop, &QAction::triggered, this, command([this] { m_flow.stop_game(); }),
             Qt::QueuedConnection);
-    connect(action("mnu_correct"), &QAction::triggered, this,
+    connect(m_mnu_correct, &QAction::triggered, this,
             command([this] { correct_answer(m_flow.answered()); }), Qt::QueuedConnection);
     connect(m_show_numbers, &QAction::toggled, this, &Form1::mark_cells);
-    connect(action("mnu_fewest"), &QAction::toggled, this, [this](bool on) {
+    connect(m_mnu_fewest, &QAction::toggled, this, [this](bool on) {
         m_flow.set_fewest_guesses(on);
         fitting_changed();  // the list marks the proposal of the mode now in play
     });
     connect(m_show_count, &QAction::toggled, this, &Form1::fit_status_panels);
     connect(
-        action("mnu_exit"), &QAction::triggered, this,
+        m_mnu_exit, &QAction::triggered, this,
         [this] {
             if (m_flow.may_quit()) {
                 m_quitting = true;
@@ -72,13 +72,13 @@ void Form1::connect_commands() {
             }
         },
         Qt::QueuedConnection);
-    connect(action("mnu_dimensions"), &QAction::triggered, this, &Form1::open_dimensions);
+    connect(m_mnu_dimensions, &QAction::triggered, this, &Form1::open_dimensions);
     // A command of the bar itself must not stay highlighted once it ran: Alt would come back
     // to it, where Down opens nothing, instead of to the first menu. Leaving the bar is what
     // lets it go, as when the pointer moves off.
-    for (const char* name : {"mnu_dimensions", "mnu_help"}) {
+    for (QAction* command : {m_mnu_dimensions, m_mnu_help}) {
         connect(
-            action(name), &QAction::triggered, menuBar(),
+            command, &QAction::triggered, menuBar(),
             [bar = menuBar()] {
                 QEvent leave(QEvent::Leave);
                 QCoreApplication::sendEvent(bar, &leave);
@@ -86,7 +86,7 @@ void Form1::connect_commands() {
             Qt::QueuedConnection);
     }
     // F1 is the Help command's shortcut, so that the key and the command open the same help.
-    connect(action("mnu_help"), &QAction::triggered, this, [this] { show_help(); });
+    connect(m_mnu_help, &QAction::triggered, this, [this] { show_help(); });
 
     connect_after_game();
     m_status_timer.setSingleShot(true);
@@ -98,15 +98,18 @@ void Form1::correct_answer(int n) {
     if (n < 1 || n > answered) {
         return;
     }
-    GuessColours guesses{};
+    AnswerQuestion question{.guess = n,
+                            .answered = answered,
+                            .length = m_setup.settings.code_length,
+                            .scores = m_flow.scores(),
+                            .board = board_on_desktop()};
     for (int g = 1; g <= answered; ++g) {
         for (int p = 0; p < kMaxCodeLength; ++p) {
             const ColourPanel* peg = cell(CellArray::Guess, kRowPitch * (g - 1) + p);
-            guesses[g][p] = {peg->colour(), peg->cue()};
+            question.guesses[g][p] = {peg->colour(), peg->cue()};
         }
     }
-    if (const auto corrected = m_ask_answer(this, n, answered, m_setup.settings.code_length,
-                                            m_flow.scores(), guesses)) {
+    if (const auto corrected = m_ask.answer(this, question)) {
         m_flow.correct_answer(corrected->guess, corrected->score);
     }
 }
@@ -179,7 +182,11 @@ void Form1::show_help(const QString& anchor) {
     if (!m_help->isVisible()) {
         // Beside the window it is asked from: the dialog while this one is hidden.
         QWidget* asking = QApplication::activeWindow();
-        place_beside(m_help, isVisible() || asking == nullptr ? this : asking);
+        if (isVisible() || asking == nullptr) {
+            place_beside(m_help, this, board_on_desktop());
+        } else {
+            place_beside(m_help, asking);
+        }
     }
     m_help->show_section(anchor);
 }

@@ -67,7 +67,8 @@ void Form1::build_controls() {
     m_combo->setEditable(false);
     // The board's font: in the desktop's default one "Computer" does not fit the designed width.
     m_combo->setFont(comic_font(8.25, false));
-    m_combo->addItems({QStringLiteral("Player"), QStringLiteral("Computer")});
+    m_combo->addItem(QStringLiteral("Player"), static_cast<int>(Composer::Player));
+    m_combo->addItem(QStringLiteral("Computer"), static_cast<int>(Composer::Computer));
     m_combo->setCurrentIndex(-1);
     m_combo->setAccessibleName(QStringLiteral("Next guess"));
     m_combo->setAccessibleDescription(QStringLiteral("Who composes the next guess"));
@@ -109,7 +110,7 @@ void Form1::build_menu() {
     QMenu* game = bar->addMenu(tr("&Game"));
     game->setObjectName(QStringLiteral("mnu_game"));
     game->menuAction()->setObjectName(QStringLiteral("mnu_game"));
-    // Actions belong to the window, so that they are found by name like every other control.
+    // Actions belong to the window, among whose children the option announcements find them.
     const auto add = [this](QWidget* menu, const char* name, const QString& caption,
                             const QKeySequence& shortcut = {}) {
         auto* action = new QAction(caption, this);
@@ -118,20 +119,22 @@ void Form1::build_menu() {
         menu->addAction(action);
         return action;
     };
-    add(game, "mnu_new", tr("&New game"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    add(game, "mnu_stop", tr("&Stop the current game"))->setEnabled(false);
-    add(game, "mnu_correct", tr("&Correct an answer..."))->setEnabled(false);
+    m_mnu_new = add(game, "mnu_new", tr("&New game"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_mnu_stop = add(game, "mnu_stop", tr("&Stop the current game"));
+    m_mnu_stop->setEnabled(false);
+    m_mnu_correct = add(game, "mnu_correct", tr("&Correct an answer..."));
+    m_mnu_correct->setEnabled(false);
     build_after_game_menu(game);
     m_show_count = add(game, "mnu_count", tr("Show how many codes &fit"));
     m_show_count->setCheckable(true);
     m_show_numbers = add(game, "mnu_numbers", tr("Show colour n&umbers"));
     m_show_numbers->setCheckable(true);
-    QAction* fewest = add(game, "mnu_fewest", tr("ComputerMind plays for the fe&west guesses"));
-    fewest->setCheckable(true);
+    m_mnu_fewest = add(game, "mnu_fewest", tr("ComputerMind plays for the fe&west guesses"));
+    m_mnu_fewest->setCheckable(true);
     game->addSeparator();
-    add(game, "mnu_exit", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    add(bar, "mnu_dimensions", tr("Game &dimensions"));
-    add(bar, "mnu_help", tr("&Help"), QKeySequence(Qt::Key_F1));
+    m_mnu_exit = add(game, "mnu_exit", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_mnu_dimensions = add(bar, "mnu_dimensions", tr("Game &dimensions"));
+    m_mnu_help = add(bar, "mnu_help", tr("&Help"), QKeySequence(Qt::Key_F1));
 }
 
 void Form1::build_cells() {
@@ -296,6 +299,14 @@ void Form1::set_client_size(int width_twips, int board_height_twips) {
     if (size() != before) {
         layout::centre_on_screen(this);
     }
+}
+
+QRect Form1::board_on_desktop() const {
+    QRect board;
+    for (const QWidget* part : {m_frm_speelveld, m_frm_result}) {
+        board |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
+    }
+    return board;
 }
 
 // An outline around each row's clue block, shown while that answer is one to check.

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fitting_window.h"
 
+#include <utility>
+
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -48,9 +50,10 @@ QString colour_names(Code code, const GameSetup& setup) {
 
 }  // namespace
 
-FittingWindow::FittingWindow(QWidget* main_window)
+FittingWindow::FittingWindow(QWidget* main_window, std::function<QRect()> board)
     : QWidget(main_window, Qt::Tool),
       m_main(main_window),
+      m_board(std::move(board)),
       m_heading(new QLabel(this)),
       m_list(new QListWidget(this)) {
     setObjectName(QStringLiteral("frm_fitting"));
@@ -142,7 +145,7 @@ QListWidgetItem* FittingWindow::add_code(Code code, const GameSetup& setup, bool
 }
 
 void FittingWindow::place_beside() {
-    trevolin::place_beside(this, m_main);
+    trevolin::place_beside(this, m_main, m_board());
 }
 
 void FittingWindow::show_with_focus() {

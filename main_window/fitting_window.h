@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+
 #include <QWidget>
 
 #include "after_game.h"
@@ -18,7 +20,8 @@ class FittingWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit FittingWindow(QWidget* main_window);
+    // `board`: where the main window's board is on the desktop, to keep in view.
+    FittingWindow(QWidget* main_window, std::function<QRect()> board);
 
     // `game` false: no game on the board, so nothing to list.
     void show_codes(const FittingList& list, const GameSetup& setup, bool numbers, bool game);
@@ -44,6 +47,7 @@ private:
                               const std::string& mark);
 
     QWidget* m_main;
+    std::function<QRect()> m_board;
     QLabel* m_heading;
     QListWidget* m_list;
     bool m_following_main = false;

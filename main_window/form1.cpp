@@ -36,20 +36,18 @@ bool ask_with_message_box(QWidget* parent, const QString& text, const QString& t
                                  QMessageBox::Ok) == QMessageBox::Ok;
 }
 
-Form1::Form1(const GameSetup& setup, GameFlow& flow, DimensionsDialog& dimensions,
-             QuestionAsker ask, AnswerAsker ask_answer, QWidget* parent)
+Form1::Form1(GameFlow& flow, DimensionsDialog& dimensions, Form1Questions questions,
+             QWidget* parent)
     : QMainWindow(parent),
-      m_setup(setup),
+      m_setup(flow.setup()),
       m_flow(flow),
       m_dimensions(dimensions),
-      m_ask(std::move(ask)),
-      m_ask_answer(std::move(ask_answer)) {
+      m_ask(std::move(questions)) {
     install_accessible_roles();
     build_controls();
     build_menu();
     build_cells();
     build_conflict_marks();
-    find_controls();
     connect_commands();
     set_tab_order();
     add_row_reading_keys();
@@ -73,21 +71,41 @@ Form1::~Form1() {
     delete m_help;
 }
 
-// The game flow names the controls it switches; each of them is a control of this window.
-void Form1::find_controls() {
-    for (const auto& [control, name] : kControlNames) {
-        const QString object_name = to_qstring(name);
-        QObject* found = m_client->findChild<QWidget*>(object_name);
-        if (found == nullptr) {
-            found = findChild<QAction*>(object_name, Qt::FindDirectChildrenOnly);
-        }
-        Q_ASSERT_X(found != nullptr, "Form1", "a control that the game flow switches is missing");
-        m_controls.at(static_cast<std::size_t>(control)) = found;
-    }
-}
-
+// The controls the game flow switches, each as this window made it.
 QObject* Form1::control(Control name) const {
-    return m_controls.at(static_cast<std::size_t>(name));
+    switch (name) {
+        case Control::cmd_new:
+            return m_cmd_new;
+        case Control::cmd_assign:
+            return m_cmd_assign;
+        case Control::cmd_ok:
+            return m_cmd_ok;
+        case Control::cmd_finished:
+            return m_cmd_finished;
+        case Control::lbl_assign:
+            return m_lbl_assign;
+        case Control::lbl_next:
+            return m_lbl_next;
+        case Control::Combo1:
+            return m_combo;
+        case Control::frm_beschikbaar:
+            return m_frm_beschikbaar;
+        case Control::frm_resultaattoekennen:
+            return m_frm_resultaattoekennen;
+        case Control::mnu_new:
+            return m_mnu_new;
+        case Control::mnu_stop:
+            return m_mnu_stop;
+        case Control::mnu_correct:
+            return m_mnu_correct;
+        case Control::mnu_dimensions:
+            return m_mnu_dimensions;
+        case Control::mnu_secret:
+            return m_mnu_secret;
+        case Control::mnu_copy:
+            return m_mnu_copy;
+    }
+    return nullptr;
 }
 
 ColourPanel* Form1::cell(CellArray array, int index) const {
@@ -137,8 +155,15 @@ void Form1::set_visible(Control name, bool visible) {
     switch_control(control(name), visible, &QWidget::setVisible, &QAction::setVisible);
 }
 
-std::string Form1::composer_shown() const {
-    return m_combo->currentIndex() < 0 ? std::string() : m_combo->currentText().toStdString();
+std::optional<Composer> Form1::composer_shown() const {
+    return composer_at(m_combo->currentIndex());
+}
+
+std::optional<Composer> Form1::composer_at(int index) const {
+    if (index < 0) {
+        return std::nullopt;
+    }
+    return static_cast<Composer>(m_combo->itemData(index).toInt());
 }
 
 QString Form1::status_text() const {
@@ -183,7 +208,7 @@ void Form1::show_pending_status() {
 }
 
 bool Form1::ask_ok_cancel(std::string_view text, std::string_view title) {
-    return m_ask(this, to_qstring(text), to_qstring(title));
+    return m_ask.abandon(this, to_qstring(text), to_qstring(title));
 }
 
 void Form1::describe_answer(int row, std::string_view text) {

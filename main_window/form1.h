@@ -34,13 +34,20 @@ using QuestionAsker =
     std::function<bool(QWidget* parent, const QString& text, const QString& title)>;
 bool ask_with_message_box(QWidget* parent, const QString& text, const QString& title);
 
+// The modal questions the main window asks, each answered by a real dialog unless tests hand
+// in their own.
+struct Form1Questions {
+    QuestionAsker abandon = ask_with_message_box;
+    AnswerAsker answer = ask_with_answer_dialog;
+    SecretAsker secret = ask_with_secret_dialog;
+};
+
 // The main window: the board, its controls and the status line.
 class Form1 : public QMainWindow, public BoardView {
     Q_OBJECT
 
 public:
-    Form1(const GameSetup& setup, GameFlow& flow, DimensionsDialog& dimensions,
-          QuestionAsker ask = ask_with_message_box, AnswerAsker ask_answer = ask_with_answer_dialog,
+    Form1(GameFlow& flow, DimensionsDialog& dimensions, Form1Questions questions = {},
           QWidget* parent = nullptr);
     ~Form1() override;
 
@@ -60,7 +67,7 @@ public:
     ColourValue cell_colour(CellArray array, int index) const override;
     void set_enabled(Control control, bool enabled) override;
     void set_visible(Control control, bool visible) override;
-    std::string composer_shown() const override;
+    std::optional<Composer> composer_shown() const override;
     void show_status(std::string_view text) override;
     void post_status_later(std::string_view text, int delay_ms) override;
     void cancel_status_later() override;
@@ -73,8 +80,6 @@ public:
     void correct_answer(int n);
 
     // after_game.cpp: the real secret, the codes that fit, the guess check and the copy.
-    // The question for the real secret code; tests hand in their own.
-    void set_secret_asker(SecretAsker ask) { m_ask_secret = std::move(ask); }
     FittingWindow* fitting_window() const { return m_fitting; }
     void fitting_changed() override;
     void show_guess_check(std::string_view text, std::string_view brief) override;
@@ -95,8 +100,8 @@ private:
     static void install_accessible_roles();
 
     // form1.cpp
-    void find_controls();
     QObject* control(Control name) const;
+    std::optional<Composer> composer_at(int index) const;  // none for no item
     void show_pending_status();
     // What is known of the answer in `row`: its count of fitting codes and why to check it.
     QStringList row_notes(int row) const;
@@ -110,6 +115,9 @@ private:
     void apply_window_half();
     // The client area is at least as tall as the left column of controls needs.
     void set_client_size(int width_twips, int board_height_twips);
+    // The guesses and their answers in desktop pixels: what a window beside this one keeps in
+    // view where it can.
+    QRect board_on_desktop() const;
     // What a screen reader calls a cell: where it is and what it holds.
     QString cell_name(CellArray array, int index) const;
     void describe_cell(CellArray array, int index);
@@ -164,8 +172,7 @@ private:
     const GameSetup& m_setup;  // the game flow's, which it alone writes
     GameFlow& m_flow;
     DimensionsDialog& m_dimensions;
-    QuestionAsker m_ask;
-    AnswerAsker m_ask_answer;
+    Form1Questions m_ask;
 
     QWidget* m_client = nullptr;  // the client area under the menu bar
     int m_board_height = 0;       // twips: the client height that the board alone asks for
@@ -183,8 +190,17 @@ private:
     QGroupBox* m_frm_beschikbaar = nullptr;
     StatusPanel* m_status_panel = nullptr;  // in StatusBar1, its parent
     StatusPanel* m_count_panel = nullptr;   // beside it, while the count is switched on
+    QAction* m_mnu_new = nullptr;
+    QAction* m_mnu_stop = nullptr;
+    QAction* m_mnu_correct = nullptr;
+    QAction* m_mnu_secret = nullptr;
+    QAction* m_mnu_copy = nullptr;
     QAction* m_show_count = nullptr;
     QAction* m_show_numbers = nullptr;
+    QAction* m_mnu_fewest = nullptr;
+    QAction* m_mnu_exit = nullptr;
+    QAction* m_mnu_dimensions = nullptr;
+    QAction* m_mnu_help = nullptr;
     GameState m_focus_state = GameState::Idle;
     int m_focus_guess_count = 0;
     std::array<QFrame*, kMaxGuesses> m_conflict_marks{};
@@ -195,7 +211,6 @@ private:
     std::array<ColourPanel*, kBoardCells> m_guess{};
     std::array<ColourPanel*, kBoardCells + 2> m_result{};
     std::array<ColourPanel*, kMaxColours> m_pegs{};
-    std::array<QObject*, kControlNames.size()> m_controls{};
     QHash<const QObject*, std::pair<CellArray, int>> m_drop_targets;
 
     Announcer* m_board_announcer = nullptr;
@@ -203,7 +218,6 @@ private:
     int m_spoken_guesses = 0;  // the guesses whose colours have been announced
     bool m_spoken_secret = false;
     std::array<QString, kMaxGuesses> m_said_conflicts;  // each row's mark as last announced
-    SecretAsker m_ask_secret = ask_with_secret_dialog;
     FittingWindow* m_fitting = nullptr;
     QAction* m_show_fitting = nullptr;
     QString m_count_text;   // the count panel's count, while a guess check takes its place

@@ -30,7 +30,7 @@ QString colour_text(const GameSetup& setup, int k) {
 std::optional<Code> ask_with_secret_dialog(QWidget* parent, const SecretQuestion& question) {
     SecretDialog dialog(question, parent);
     if (parent != nullptr) {
-        place_beside(&dialog, parent->window());
+        place_beside(&dialog, parent->window(), question.board);
     }
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <QDialog>
+#include <QRect>
 #include <QStringList>
 
 #include "colour_panel.h"
@@ -26,6 +27,7 @@ struct SecretQuestion {
     const GameSetup* setup = nullptr;
     bool numbers = false;
     std::function<std::string(Code)> describe;
+    QRect board;  // the main window's board on the desktop, kept in view where the screen allows
 };
 
 // Asks for the real secret code; nothing when the user cancels. Tests hand in their own.

@@ -17,9 +17,6 @@ constexpr int kGap = 8;  // pixels between a window and the one it stands beside
 // window; less of it would no longer show what it is for.
 constexpr double kLeastShare = 0.75;
 
-// The main window's parts that a window beside it should leave in view.
-constexpr const char* kBoardParts[] = {"frm_speelveld", "frm_result"};
-
 // `value` moved into [low, high]; `low` where even that is too little room.
 int clamp_low(int value, int low, int high) {
     return std::max(low, std::min(value, high));
@@ -28,10 +25,6 @@ int clamp_low(int value, int low, int high) {
 int overlap(QRect r, QRect area) {
     const QRect both = r.intersected(area);
     return both.isEmpty() ? 0 : both.width() * both.height();
-}
-
-QRect on_desktop(const QWidget* widget) {
-    return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
 }
 
 }  // namespace
@@ -100,7 +93,7 @@ QSize fit_beside(QSize size, QSize least, QRect avoid, QRect screen) {
     return size;
 }
 
-void place_beside(QWidget* window, const QWidget* main) {
+void place_beside(QWidget* window, const QWidget* main, QRect keep_in_view) {
     if (main == nullptr || main->screen() == nullptr) {
         return;
     }
@@ -112,12 +105,6 @@ void place_beside(QWidget* window, const QWidget* main) {
     }
     if (!window->testAttribute(Qt::WA_Resized)) {
         window->adjustSize();
-    }
-    QRect board;
-    for (const char* part : kBoardParts) {
-        if (const auto* widget = main->findChild<QWidget*>(QString::fromLatin1(part))) {
-            board |= on_desktop(widget);
-        }
     }
     const QRect outer = main->frameGeometry();
     // A window not yet shown has no frame of its own; the main window's is the best guess.
@@ -133,8 +120,8 @@ void place_beside(QWidget* window, const QWidget* main) {
     if (fitted != window->size() + frame) {
         window->resize(fitted - frame);
     }
-    window->move(
-        place_beside(window->size() + frame, outer, board.isEmpty() ? outer : board, screen));
+    window->move(place_beside(window->size() + frame, outer,
+                              keep_in_view.isEmpty() ? outer : keep_in_view, screen));
 }
 
 }  // namespace trevolin

@@ -22,8 +22,9 @@ QPoint place_beside(QSize size, QRect avoid, QRect keep_clear, QRect screen);
 QSize fit_beside(QSize size, QSize least, QRect avoid, QRect screen);
 
 // Moves `window` beside `main` on the screen `main` is on, shrinking a window that may be
-// resized to fit there. Where no side has room it keeps `main`'s board (its guesses and their
-// answers) in view, or as much of `main` as it can.
-void place_beside(QWidget* window, const QWidget* main);
+// resized to fit there. Where no side has room it keeps `keep_in_view` (in desktop pixels: the
+// main window's board, its guesses and their answers) in view, or, when that is empty, as much
+// of `main` as it can.
+void place_beside(QWidget* window, const QWidget* main, QRect keep_in_view = {});
 
 }  // namespace trevolin

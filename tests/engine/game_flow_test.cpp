@@ -124,7 +124,7 @@ TEST_F(GameFlowTest, CluePegsAddTenForBlackAndOneForWhite) {
 }
 
 TEST_F(GameFlowTest, AnAnswerShortOfAWinAsksWhoComposes) {
-    view.combo = "Computer";  // kept from an earlier turn
+    view.combo = Composer::Computer;  // kept from an earlier turn
     flow.new_game();
     view.forget();
     answer("BW..");
@@ -144,7 +144,7 @@ TEST_F(GameFlowTest, AnAnswerShortOfAWinAsksWhoComposes) {
     EXPECT_TRUE(view.shown.empty());
     EXPECT_TRUE(accepting(CellArray::Result).empty());
 
-    flow.choose_composer("Player");
+    flow.choose_composer(Composer::Player);
     EXPECT_EQ(view.status, texts::kChooseAndOk);
 }
 
@@ -152,7 +152,7 @@ TEST_F(GameFlowTest, ComputerCancelsThePendingTextAndPaintsTheNextRow) {
     flow.new_game();
     answer("BW..");
     view.forget();
-    flow.confirm_composer("Computer");
+    flow.confirm_composer(Composer::Computer);
 
     ASSERT_GE(view.log.size(), 3u);
     EXPECT_EQ(view.log[0], "cancel later");
@@ -172,7 +172,7 @@ TEST_F(GameFlowTest, PlayerComposesWithFinishedOffUntilTheRowIsComplete) {
     flow.new_game();
     answer("B...");
     view.enabled[Control::cmd_finished] = true;  // left enabled by an earlier turn
-    flow.confirm_composer("Player");
+    flow.confirm_composer(Composer::Player);
 
     EXPECT_EQ(flow.state(), GameState::PlayerComposing);
     EXPECT_FALSE(view.is_enabled(Control::cmd_finished));
@@ -206,7 +206,7 @@ TEST_F(GameFlowTest, PlayerComposesWithFinishedOffUntilTheRowIsComplete) {
 TEST_F(GameFlowTest, AnOwnGuessIsRecordedAsColourNumbers) {
     flow.new_game();
     answer("....");
-    flow.confirm_composer("Player");
+    flow.confirm_composer(Composer::Player);
     compose("5566");
     flow.finish_player_guess();
     setup.palette[8] = 0x00111111;  // green redefined afterwards
@@ -217,11 +217,11 @@ TEST_F(GameFlowTest, AWinPaintsTheSecretRowEvenOnTheLastGuess) {
     configure(6, 3, 4);
     flow.new_game();
     answer("....");
-    flow.confirm_composer("Player");
+    flow.confirm_composer(Composer::Player);
     compose("5566");
     flow.finish_player_guess();
     answer("BB..");
-    flow.confirm_composer("Player");
+    flow.confirm_composer(Composer::Player);
     compose("5656");
     flow.finish_player_guess();
     ASSERT_EQ(flow.guess_count(), 3);
@@ -245,7 +245,7 @@ TEST_F(GameFlowTest, TheLossTextNamesTheGuessLimit) {
     flow.new_game();
     for (int n = 1; n < 3; ++n) {
         answer("W...");
-        flow.confirm_composer("Player");
+        flow.confirm_composer(Composer::Player);
         compose("1111");
         flow.finish_player_guess();
     }
@@ -262,11 +262,11 @@ protected:
     void run_dry() {
         flow.new_game();
         answer("B...");
-        flow.confirm_composer("Player");
+        flow.confirm_composer(Composer::Player);
         compose("1234");
         flow.finish_player_guess();
         answer("....");
-        flow.confirm_composer("Computer");
+        flow.confirm_composer(Composer::Computer);
     }
 };
 
@@ -282,9 +282,9 @@ TEST_F(DrySearchTest, NoCombinationLeftKeepsTheComposerChoiceOpen) {
     EXPECT_TRUE(view.is_enabled(Control::Combo1));
     EXPECT_FALSE(view.is_enabled(Control::cmd_ok));
 
-    flow.choose_composer("Player");
+    flow.choose_composer(Composer::Player);
     EXPECT_TRUE(view.is_enabled(Control::cmd_ok));
-    flow.confirm_composer("Player");
+    flow.confirm_composer(Composer::Player);
     EXPECT_EQ(flow.state(), GameState::PlayerComposing);
     EXPECT_EQ(accepting(CellArray::Guess), (std::vector<int>{12, 13, 14, 15}));
     // The game goes on, so starting another or resizing the board is off again.
@@ -303,7 +303,7 @@ TEST_F(DrySearchTest, NewGameAfterADrySearchClosesTheComposerChoice) {
     EXPECT_FALSE(view.is_enabled(Control::lbl_next));
     EXPECT_FALSE(view.is_enabled(Control::cmd_ok));
     view.forget();
-    flow.confirm_composer("Computer");
+    flow.confirm_composer(Composer::Computer);
     EXPECT_TRUE(view.told_nothing());
     EXPECT_EQ(flow.guess_count(), 1);
 }
@@ -323,7 +323,7 @@ protected:
         }
         return shown;
     }
-    void choose(const char* composer) {
+    void choose(Composer composer) {
         view.combo = composer;
         flow.choose_composer(composer);
     }
@@ -350,16 +350,18 @@ TEST_F(ControlsByStateTest, AGameOfEveryTurnWonByItsAnswer) {
         {"start", [] {}, Idle, "---------------"},
         {"new game", [this] { flow.new_game(); }, AwaitingClues, "010-1-001010001"},
         {"answer", [this] { answer("B..."); }, ChoosingComposer, "000-01100011011"},
-        {"a composer chosen", [this] { choose("Player"); }, ChoosingComposer, "001-01100011011"},
-        {"Player", [this] { flow.confirm_composer("Player"); }, PlayerComposing, "000000010011011"},
+        {"a composer chosen", [this] { choose(Composer::Player); }, ChoosingComposer,
+         "001-01100011011"},
+        {"Player", [this] { flow.confirm_composer(Composer::Player); }, PlayerComposing,
+         "000000010011011"},
         {"row complete", [this] { compose("1556"); }, PlayerComposing, "000100010011011"},
         {"Finished", [this] { flow.finish_player_guess(); }, AwaitingClues, "010110001011011"},
         {"answer, a composer shown", [this] { answer("BB.."); }, ChoosingComposer,
          "001101100011011"},
         {"Computer",
          [this] {
-             choose("Computer");
-             flow.confirm_composer("Computer");
+             choose(Composer::Computer);
+             flow.confirm_composer(Composer::Computer);
          },
          AwaitingClues, "010110001011011"},
         {"win", [this] { answer("BBBB"); }, Idle, "100100001010101"},
@@ -376,12 +378,12 @@ TEST_F(ControlsByStateTest, ADrySearchCorrectedAndGivenUp) {
     using enum GameState;
     play({
         {"dry search", [this] { run_dry(); }, NoCodeFits, "100101100011111"},
-        {"a composer chosen", [this] { choose("Player"); }, NoCodeFits, "101101100011111"},
+        {"a composer chosen", [this] { choose(Composer::Player); }, NoCodeFits, "101101100011111"},
         {"correction", [this] { flow.correct_answer(2, 10); }, ChoosingComposer, "001101100011011"},
         {"Computer",
          [this] {
-             choose("Computer");
-             flow.confirm_composer("Computer");
+             choose(Composer::Computer);
+             flow.confirm_composer(Composer::Computer);
          },
          AwaitingClues, "010110001011011"},
         {"stop", [this] { flow.stop_game(); }, Idle, "100000001100100"},
@@ -401,12 +403,12 @@ TEST_F(ControlsByStateTest, AGameLostAndOneStoppedWhileComposing) {
         {"loss",
          [this] {
              answer("W...");
-             choose("Player");
-             flow.confirm_composer("Player");
+             choose(Composer::Player);
+             flow.confirm_composer(Composer::Player);
              compose("1111");
              flow.finish_player_guess();
              answer("W...");
-             flow.confirm_composer("Player");
+             flow.confirm_composer(Composer::Player);
              compose("5555");
              flow.finish_player_guess();
              answer("W...");
@@ -416,7 +418,7 @@ TEST_F(ControlsByStateTest, AGameLostAndOneStoppedWhileComposing) {
         {"Player",
          [this] {
              answer("B...");
-             flow.confirm_composer("Player");
+             flow.confirm_composer(Composer::Player);
          },
          PlayerComposing, "000000010011011"},
         {"stop", [this] { flow.stop_game(); }, Idle, "100000010100100"},
@@ -524,8 +526,8 @@ TEST_F(GameFlowTest, StopAsksAndOnlyOkAbandonsTheGame) {
 
 TEST_F(GameFlowTest, OperationsOutsideTheirStateChangeNothing) {
     flow.assign_clues();
-    flow.choose_composer("Computer");
-    flow.confirm_composer("Computer");
+    flow.choose_composer(Composer::Computer);
+    flow.confirm_composer(Composer::Computer);
     flow.finish_player_guess();
     EXPECT_FALSE(flow.drop_peg(CellArray::Guess, 0, kBlack));
     EXPECT_TRUE(view.told_nothing());
@@ -533,7 +535,7 @@ TEST_F(GameFlowTest, OperationsOutsideTheirStateChangeNothing) {
     flow.new_game();
     view.forget();
     flow.new_game();
-    flow.confirm_composer("Player");
+    flow.confirm_composer(Composer::Player);
     flow.finish_player_guess();
     EXPECT_FALSE(flow.drop_peg(CellArray::Guess, 6, kBlack));
     EXPECT_FALSE(flow.drop_peg(CellArray::Result, 4, kBlack));
@@ -546,13 +548,13 @@ TEST_F(GameFlowTest, TheLastRowOfTheLargestBoardTakesExactlyItsSixClues) {
     flow.new_game();
     for (int n = 1; n < 7; ++n) {
         answer("W.....");
-        flow.confirm_composer("Player");
+        flow.confirm_composer(Composer::Player);
         compose("123456");
         flow.finish_player_guess();
     }
     EXPECT_EQ(flow.guess_count(), 7);
     answer("W.....");
-    flow.confirm_composer("Player");
+    flow.confirm_composer(Composer::Player);
     compose("654321");
     flow.finish_player_guess();
     EXPECT_EQ(flow.guess_count(), 8);
@@ -577,10 +579,10 @@ TEST_F(GameFlowTest, RandomCallOrdersKeepTheRecordsInBounds) {
                 flow.assign_clues();
                 break;
             case 2:
-                flow.choose_composer(step % 2 ? "Computer" : "Player");
+                flow.choose_composer(step % 2 ? Composer::Computer : Composer::Player);
                 break;
             case 3:
-                flow.confirm_composer(step % 3 ? "Computer" : "Player");
+                flow.confirm_composer(step % 3 ? Composer::Computer : Composer::Player);
                 break;
             case 4:
                 flow.finish_player_guess();
@@ -620,7 +622,7 @@ TEST_F(CorrectionTest, APegTakenBackEmptiesItsCellOnlyInTheRowInPlay) {
     EXPECT_FALSE(flow.take_back_peg(CellArray::Result, 1));  // empty already
     EXPECT_FALSE(flow.take_back_peg(CellArray::Guess, 0));   // a played guess stays
     answer("B...");
-    flow.confirm_composer("Player");
+    flow.confirm_composer(Composer::Player);
     for (int p = 0; p < 4; ++p) {
         EXPECT_TRUE(flow.drop_peg(CellArray::Guess, 6 + p, colour_of(setup, 2)));
     }
@@ -661,7 +663,7 @@ TEST_F(CorrectionTest, ProposalsAfterACorrectionFitTheCorrectedAnswers) {
             if (flow.state() != GameState::ChoosingComposer) {
                 break;
             }
-            flow.confirm_composer("Computer");
+            flow.confirm_composer(Composer::Computer);
             ASSERT_EQ(flow.state(), GameState::AwaitingClues) << "game " << game;
             const int latest = flow.guess_count();
             for (int n = 1; n < latest; ++n) {
@@ -695,9 +697,9 @@ TEST_F(CorrectionTest, ImpossibleAnswersAndGuessesWithoutOneAreRefused) {
 TEST_F(CorrectionTest, ACorrectionToAllBlackWinsWithThatGuess) {
     flow.new_game();
     answer("W...");
-    flow.confirm_composer("Computer");
+    flow.confirm_composer(Composer::Computer);
     answer("....");
-    flow.confirm_composer("Player");
+    flow.confirm_composer(Composer::Player);
     ASSERT_TRUE(flow.correct_answer(1, 40));
     EXPECT_EQ(flow.state(), GameState::Idle);
     EXPECT_EQ(flow.guess_count(), 1);
@@ -713,14 +715,14 @@ TEST_F(CorrectionTest, ACorrectionAfterADrySearchLetsComputerMindGoOn) {
     // 1 2 3 4 answered with three blacks, then with nothing: no code fits.
     flow.new_game();
     answer("BBB.");
-    flow.confirm_composer("Player");
+    flow.confirm_composer(Composer::Player);
     for (int p = 0; p < 4; ++p) {
         flow.drop_peg(CellArray::Guess, 6 + p, colour_of(setup, p + 1));
     }
     flow.finish_player_guess();
     answer("....");
-    view.combo = "Computer";
-    flow.confirm_composer("Computer");
+    view.combo = Composer::Computer;
+    flow.confirm_composer(Composer::Computer);
     ASSERT_EQ(view.status, texts::kNoCombinations);
     EXPECT_FALSE(view.conflicts[0].empty());
     EXPECT_FALSE(view.conflicts[1].empty());
@@ -730,7 +732,7 @@ TEST_F(CorrectionTest, ACorrectionAfterADrySearchLetsComputerMindGoOn) {
     EXPECT_TRUE(view.conflicts[0].empty());
     EXPECT_TRUE(view.is_enabled(Control::cmd_ok));
     EXPECT_FALSE(view.is_enabled(Control::cmd_new));
-    flow.confirm_composer("Computer");
+    flow.confirm_composer(Composer::Computer);
     EXPECT_EQ(flow.state(), GameState::AwaitingClues);
     EXPECT_EQ(flow.guess_count(), 3);
     EXPECT_EQ(view.descriptions[0].find("codes fit the answers up to here") != std::string::npos,
@@ -773,7 +775,7 @@ TEST_F(KeyboardStepTest, StepsGoThroughWhatTheCellCanHold) {
         int index = 0;
         if (c.array == CellArray::Guess) {
             answer("W...");
-            flow.confirm_composer("Player");
+            flow.confirm_composer(Composer::Player);
             index = kRowPitch;
         }
         std::string seen;
@@ -793,7 +795,7 @@ TEST_F(KeyboardStepTest, ACellOutOfPlayTakesNoStep) {
     EXPECT_FALSE(flow.step_peg(CellArray::Result, 6, 1));  // the next row
     EXPECT_TRUE(flow.step_peg(CellArray::Result, 3, 1));
     answer("BBB.");
-    flow.confirm_composer("Player");
+    flow.confirm_composer(Composer::Player);
     EXPECT_FALSE(flow.step_peg(CellArray::Result, 6, 1));  // answered
     flow.step_peg(CellArray::Guess, 6, 1);
     EXPECT_EQ(view.status, texts::kComposeGuess);
@@ -823,7 +825,7 @@ protected:
         return {};
     }
     void play_guess(const char* digits) {
-        flow.confirm_composer("Player");
+        flow.confirm_composer(Composer::Player);
         compose(digits);
         flow.finish_player_guess();
     }
@@ -851,7 +853,7 @@ protected:
         answer("BBB.");
         play_guess("1234");
         answer("....");
-        flow.confirm_composer("Computer");
+        flow.confirm_composer(Composer::Computer);
         ASSERT_EQ(view.status, texts::kNoCombinations);
         ASSERT_TRUE(any_mark());
     }
@@ -872,7 +874,7 @@ TEST_F(GameEndTest, NoInstructionArmedDuringTheGameOutlivesWhatFollows) {
         {"won right after ComputerMind's guess",
          [this] {
              answer("B...");
-             flow.confirm_composer("Computer");
+             flow.confirm_composer(Composer::Computer);
              answer("BBBB");
          },
          std::string(texts::kWon), cancelled},
@@ -892,7 +894,7 @@ TEST_F(GameEndTest, NoInstructionArmedDuringTheGameOutlivesWhatFollows) {
              answer("BBB.");
              play_guess("1234");
              answer("....");
-             flow.confirm_composer("Computer");
+             flow.confirm_composer(Composer::Computer);
          },
          std::string(texts::kNoCombinations), "later 2500 " + std::string(texts::kSeeHelp)},
         {"stopped right after the first guess", [this] { flow.stop_game(); },
@@ -907,7 +909,7 @@ TEST_F(GameEndTest, NoInstructionArmedDuringTheGameOutlivesWhatFollows) {
         {"a correction while the user composes",
          [this] {
              answer("W...");
-             flow.confirm_composer("Player");
+             flow.confirm_composer(Composer::Player);
              flow.correct_answer(1, 2);
          },
          std::string(texts::kAnswerCorrected), cancelled},
@@ -916,14 +918,14 @@ TEST_F(GameEndTest, NoInstructionArmedDuringTheGameOutlivesWhatFollows) {
              answer("BBB.");
              play_guess("1234");
              answer("....");
-             flow.confirm_composer("Computer");
+             flow.confirm_composer(Composer::Computer);
              flow.correct_answer(2, 30);
          },
          std::string(texts::kAnswerCorrected), cancelled},
         {"the user composes before the list's hint",
          [this] {
              answer("W...");
-             flow.confirm_composer("Player");
+             flow.confirm_composer(Composer::Player);
          },
          std::string(texts::kComposeGuess), cancelled},
     };
@@ -1027,7 +1029,7 @@ TEST_F(GameEndTest, TheFewestGuessesModeSaysWhatItsGuessesAre) {
         flow.new_game();
         EXPECT_EQ(view.status, c.opening);
         answer(c.clues);
-        flow.confirm_composer("Computer");
+        flow.confirm_composer(Composer::Computer);
         ASSERT_EQ(flow.guess_count(), 2);
         EXPECT_EQ(view.status, c.proposal);
         const SearchInput input{4, 6, 1, &flow.history(), &flow.scores()};
@@ -1071,7 +1073,7 @@ TEST_F(CorrectionTest, ACorrectionAfterSearchesUnderTheWrongAnswerIsTakenIntoAcc
         const Code secret = code_of(c.secret);
         answer(c.wrong);
         for (int s = 0; s < c.searches && flow.state() == GameState::ChoosingComposer; ++s) {
-            flow.confirm_composer("Computer");
+            flow.confirm_composer(Composer::Computer);
             if (flow.state() != GameState::AwaitingClues) {
                 break;  // nothing fits the wrong answer and the right ones after it
             }
@@ -1083,7 +1085,7 @@ TEST_F(CorrectionTest, ACorrectionAfterSearchesUnderTheWrongAnswerIsTakenIntoAcc
         ASSERT_TRUE(flow.state() == GameState::ChoosingComposer ||
                     flow.state() == GameState::NoCodeFits);
         ASSERT_TRUE(flow.correct_answer(1, score_guess(code_of("1234"), secret, 4)));
-        flow.confirm_composer("Computer");
+        flow.confirm_composer(Composer::Computer);
         ASSERT_EQ(flow.state(), GameState::AwaitingClues) << "no proposal after the correction";
         const int latest = flow.guess_count();
         for (int n = 1; n < latest; ++n) {
@@ -1104,7 +1106,7 @@ protected:
         for (const std::string& move : moves) {
             const std::size_t colon = move.find(':');
             if (colon != 0) {
-                flow.confirm_composer("Player");
+                flow.confirm_composer(Composer::Player);
                 compose(move.substr(0, colon).c_str());
                 flow.finish_player_guess();
             }
@@ -1178,12 +1180,12 @@ TEST_F(AfterGameTest, AKnownSecretKeepsItsMarksThroughADrySearch) {
     play({":B..."});
     flow.reveal_secret(code_of("1555"));  // 1234 gets one black from it
     ASSERT_TRUE(marked_rows().empty());
-    flow.confirm_composer("Player");
+    flow.confirm_composer(Composer::Player);
     compose("1234");
     flow.finish_player_guess();
     answer("....");  // 1555 would have given it one black
     ASSERT_EQ(marked_rows(), std::vector<int>{1});
-    flow.confirm_composer("Computer");
+    flow.confirm_composer(Composer::Computer);
     ASSERT_EQ(view.status, texts::kNoCombinations);
     EXPECT_EQ(marked_rows(), std::vector<int>{1});
     EXPECT_TRUE(view.conflicts[1].starts_with("Guess 2 got")) << view.conflicts[1];
@@ -1217,7 +1219,7 @@ TEST_F(AfterGameTest, LaterCorrectionsAndAnswersAreMarkedAgainstTheKnownSecret) 
     EXPECT_NE(view.conflicts[0].find("got 0 black 2 white"), std::string::npos);
     ASSERT_TRUE(flow.correct_answer(1, 11));
     EXPECT_TRUE(marked_rows().empty());
-    flow.confirm_composer("Player");
+    flow.confirm_composer(Composer::Player);
     compose("1536");
     flow.finish_player_guess();
     answer("BBW.");
@@ -1261,7 +1263,7 @@ TEST_F(AfterGameTest, TheListMarksTheCodeComputerMindProposesNext) {
     ASSERT_TRUE(list.next_place);
     EXPECT_EQ(digits_of(list.first[*list.next_place], 4), "1144");
     EXPECT_EQ(digits_of(list.first[0], 4), "1111");
-    flow.confirm_composer("Computer");
+    flow.confirm_composer(Composer::Computer);
     EXPECT_EQ(row_digits(1), "1144");
     EXPECT_FALSE(flow.fitting_list().next);
 
@@ -1288,7 +1290,7 @@ TEST_F(AfterGameTest, TheListMarksTheCodeComputerMindProposesNext) {
                 if (list.next_place && !list.next_beyond()) {
                     EXPECT_EQ(list.first[*list.next_place], *list.next);
                 }
-                flow.confirm_composer("Computer");
+                flow.confirm_composer(Composer::Computer);
                 EXPECT_EQ(flow.history()[flow.guess_count()], *list.next);
                 EXPECT_FALSE(flow.fitting_list().next);
             }
@@ -1305,15 +1307,15 @@ TEST_F(AfterGameTest, AnAgreeingSecretAfterALossWasNotReached) {
 
 TEST_F(AfterGameTest, ACorrectionFromTheSecretLetsADrySearchGoOn) {
     play({":B...", "1234:...."});
-    view.combo = "Computer";
-    flow.confirm_composer("Computer");
+    view.combo = Composer::Computer;
+    flow.confirm_composer(Composer::Computer);
     ASSERT_EQ(flow.game_end(), GameEnd::NoCodeFits);
     flow.reveal_secret(code_of("1562"));
     EXPECT_EQ(flow.scores()[1], 11);
     EXPECT_EQ(flow.scores()[2], 11);
     EXPECT_EQ(flow.game_end(), GameEnd::InPlay);
     EXPECT_TRUE(view.is_enabled(Control::cmd_ok));
-    flow.confirm_composer("Computer");
+    flow.confirm_composer(Composer::Computer);
     EXPECT_EQ(flow.state(), GameState::AwaitingClues);
     EXPECT_EQ(flow.guess_count(), 3);
 }
@@ -1376,7 +1378,7 @@ TEST_F(AfterGameTest, TheListWindowHearsOfEveryChangeToTheCodesThatFit) {
 TEST_F(AfterGameTest, TheGuessBeingComposedSaysHowGoodItIs) {
     play({":BW.."});
     EXPECT_EQ(view.guess_check, "");
-    flow.confirm_composer("Player");
+    flow.confirm_composer(Composer::Player);
     compose("1");
     EXPECT_EQ(view.guess_check, "It can still fit the answers");
     EXPECT_EQ(view.guess_check_brief, "Can still fit");

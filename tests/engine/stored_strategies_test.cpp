@@ -48,7 +48,7 @@ int guesses_to_find(GameFlow& flow, testing::RecordingView& view, Code secret, i
         answer_row(view, n - 1, score_guess(flow.history()[n], secret, length), length);
         flow.assign_clues();
         if (flow.state() == GameState::ChoosingComposer) {
-            flow.confirm_composer("Computer");
+            flow.confirm_composer(Composer::Computer);
         }
     }
     return flow.guess_count();

@@ -256,7 +256,7 @@ TEST(Sweep, WrongAnswersEndEveryGameAndNewGameStillWorks) {
                 }
                 flow.assign_clues();
                 if (flow.state() == GameState::ChoosingComposer) {
-                    flow.confirm_composer("Computer");
+                    flow.confirm_composer(Composer::Computer);
                     if (flow.state() == GameState::NoCodeFits) {
                         EXPECT_EQ(view.status,
                                   "Oh no...  There are no combinations left that match the "

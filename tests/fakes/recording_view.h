@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -41,7 +42,7 @@ public:
         visible[control] = on;
         shown.push_back({control, on});
     }
-    std::string composer_shown() const override { return combo; }
+    std::optional<Composer> composer_shown() const override { return combo; }
     void show_status(std::string_view text) override {
         status = text;
         log.push_back("status " + status);
@@ -95,7 +96,7 @@ public:
     std::vector<Switch> switches;  // set_enabled, in order
     std::vector<Switch> shown;     // set_visible, in order
     std::vector<std::string> log;  // the texts: status, later, cancel later, ask
-    std::string combo;
+    std::optional<Composer> combo;
     std::string status;
     std::string pending;
     int delay = 0;

@@ -292,7 +292,7 @@ void AfterGameTest::a_correction_by_hand_keeps_the_other_wrong_answers_marked() 
 
 void AfterGameTest::the_real_dialog_takes_the_code_by_keys_and_mouse() {
     Windows w;
-    w.window.set_secret_asker(ask_with_secret_dialog);
+    w.real_secret_dialog = true;
     w.action("mnu_numbers")->setChecked(true);
     w.window.show();
     play(w, {":BB.."});
@@ -324,7 +324,7 @@ void AfterGameTest::the_real_dialog_takes_the_code_by_keys_and_mouse() {
 
 void AfterGameTest::the_real_dialogs_cancel_changes_nothing() {
     Windows w;
-    w.window.set_secret_asker(ask_with_secret_dialog);
+    w.real_secret_dialog = true;
     w.window.show();
     play(w, {":BB.."});
     answer_modal<SecretDialog>([](SecretDialog* dialog) {

@@ -496,7 +496,7 @@ void MainWindowTest::stop_question_is_a_real_message_box() {
         GameSetup setup;
         GameFlow flow(setup);
         Form2 dialog(setup.palette);
-        Form1 window(setup, flow, dialog);
+        Form1 window(flow, dialog);
         window.findChild<QPushButton*>("cmd_new")->click();
         QString seen;
         answer_modal<QMessageBox>([&](QMessageBox* box) {
@@ -1127,14 +1127,15 @@ void MainWindowTest::the_real_correction_dialog_refuses_impossible_answers() {
         dialog->findChild<QSpinBox*>("answer_whites")->setValue(0);
         buttons->button(QDialogButtonBox::Ok)->click();
     });
-    const auto answer = ask_with_answer_dialog(nullptr, 2, 3, 4, scores, GuessColours{});
+    const auto answer = ask_with_answer_dialog(nullptr, {2, 3, 4, scores, GuessColours{}, QRect()});
     QCOMPARE(refused, QStringLiteral("refused"));
     QVERIFY(answer.has_value());
     QCOMPARE(answer->guess, 2);
     QCOMPARE(answer->score, Score{30});
 
     answer_modal<AnswerDialog>([](AnswerDialog* dialog) { dialog->reject(); });
-    QVERIFY(!ask_with_answer_dialog(nullptr, 1, 3, 4, scores, GuessColours{}).has_value());
+    QVERIFY(
+        !ask_with_answer_dialog(nullptr, {1, 3, 4, scores, GuessColours{}, QRect()}).has_value());
 }
 
 void MainWindowTest::a_dry_search_marks_the_answers_to_check_until_new_game() {
@@ -1527,7 +1528,7 @@ QRect opened_beside(Windows& w, const QString& which) {
 
 void play_two_answers_with_the_real_dialogs(Windows& w) {
     w.real_answer_dialog = true;
-    w.window.set_secret_asker(ask_with_secret_dialog);
+    w.real_secret_dialog = true;
     play_two_answers(w);
 }
 

@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
     GameSetup setup;
     GameFlow flow(setup, [](int, int) { return Code{2, 6, 2, 1}; });
     Form2 dimensions(setup.palette);
-    Form1 window(setup, flow, dimensions);
+    Form1 window(flow, dimensions);
     window.show();
 
     // Secret 2 1 2 2: the first guess scores two blacks and a white.

@@ -29,16 +29,7 @@ void drop_on(QWidget* target, ColourValue colour);
 // The real windows, wired as the program wires them, with the modal questions answered by the
 // test and a first guess it chooses.
 struct Windows {
-    Windows() {
-        dialog.ensure_built();
-        window.set_secret_asker([this](QWidget*, const SecretQuestion& question) {
-            if (secret) {
-                secret_said.push_back(question.describe(*secret));
-            }
-            ++secret_questions;
-            return std::exchange(secret, std::nullopt);
-        });
-    }
+    Windows() { dialog.ensure_built(); }
 
     FocusRing focus_ring;
     GameSetup setup;
@@ -69,24 +60,38 @@ struct Windows {
     std::optional<CorrectedAnswer> correction;  // the next answer to the correction question
     std::vector<int> corrections_offered;       // the guess each question started at
     bool real_answer_dialog = false;            // true: the real dialog asks instead
-    Form1 window{setup, flow, dialog,
-                 [this](QWidget*, const QString&, const QString&) {
-                     ++questions;
-                     return answer_ok;
-                 },
-                 [this](QWidget* parent, int guess, int answered, int length, Scores scores,
-                        const GuessColours& guesses) {
-                     corrections_offered.push_back(guess);
-                     if (real_answer_dialog) {
-                         return ask_with_answer_dialog(parent, guess, answered, length, scores,
-                                                       guesses);
-                     }
-                     return std::exchange(correction, std::nullopt);
-                 }};
-
     std::optional<Code> secret;  // the next answer to the secret code question
     int secret_questions = 0;
     std::vector<std::string> secret_said;  // what the question showed of each secret given
+    bool real_secret_dialog = false;       // true: the real dialog asks instead
+    Form1 window{flow, dialog, test_answers()};
+
+    // The window's questions, answered as the members above say.
+    Form1Questions test_answers() {
+        Form1Questions ask;
+        ask.abandon = [this](QWidget*, const QString&, const QString&) {
+            ++questions;
+            return answer_ok;
+        };
+        ask.answer = [this](QWidget* parent, const AnswerQuestion& question) {
+            corrections_offered.push_back(question.guess);
+            if (real_answer_dialog) {
+                return ask_with_answer_dialog(parent, question);
+            }
+            return std::exchange(correction, std::nullopt);
+        };
+        ask.secret = [this](QWidget* parent, const SecretQuestion& question) {
+            if (real_secret_dialog) {
+                return ask_with_secret_dialog(parent, question);
+            }
+            if (secret) {
+                secret_said.push_back(question.describe(*secret));
+            }
+            ++secret_questions;
+            return std::exchange(secret, std::nullopt);
+        };
+        return ask;
+    }
 
     template <typename T = QWidget>
     T* main(const QString& name) const {
@@ -160,7 +165,9 @@ struct Windows {
         combo->setCurrentIndex(combo->findText(composer));
         emit combo->activated(combo->currentIndex());
     }
-    std::string composer_text() const { return window.composer_shown(); }
+    std::string composer_text() const {
+        return main<QComboBox>(QStringLiteral("Combo1"))->currentText().toStdString();
+    }
     ColourValue colour(const QString& cell) const { return main<ColourPanel>(cell)->colour(); }
 
     // 1 2 3 4 answered with three blacks, then the same guess with nothing: no code fits, and
