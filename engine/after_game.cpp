@@ -4,28 +4,23 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 #include "analysis.h"
 #include "fitting_walk.h"
-#include "texts.h"
 
 namespace trevolin {
 
 namespace {
 
-std::string pegs_word(int count, const char* colour) {
-    return std::to_string(count) + " " + colour;
+// The record is written in English alone, as Paste a game reads it back.
+std::string describe_pegs(Score score) {
+    return std::to_string(score / kBlackPeg) + " black " + std::to_string(score % kBlackPeg) +
+           " white";
 }
 
-std::string one_decimal(double value) {
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%.1f", value);
-    return text.data();
-}
-
-std::string codes(std::uint64_t count) {
-    return std::to_string(count) + (count == 1 ? " code" : " codes");
+std::string describe_count(std::uint64_t codes) {
+    return std::to_string(codes) + (codes == 1 ? " code fits" : " codes fit") +
+           " the answers up to here";
 }
 
 // A redefined colour's name holds a comma ("close to brown, #8B4513"), which would read as two
@@ -55,34 +50,6 @@ std::vector<AnswerDifference> wrong_answers(const SearchInput& input, Code secre
     return differences;
 }
 
-std::string describe_pegs(Score score) {
-    return pegs_word(score / kBlackPeg, "black") + " " + pegs_word(score % kBlackPeg, "white");
-}
-
-std::string describe_difference(AnswerDifference difference) {
-    return "Guess " + std::to_string(difference.guess) + " got " +
-           describe_pegs(difference.recorded) + "; with this code it should have had " +
-           describe_pegs(difference.with_code);
-}
-
-std::string describe_differences(const std::vector<AnswerDifference>& differences,
-                                 bool game_ended) {
-    if (differences.empty() && !game_ended) {
-        return "Every answer so far agrees with this code: it is one of the codes that still fit";
-    }
-    if (differences.empty()) {
-        return std::string(texts::kSecretAgrees) +
-               ": it was not reached within the guesses, or a guess was copied wrong into the "
-               "real game";
-    }
-    std::string lines;
-    for (const AnswerDifference& difference : differences) {
-        lines += lines.empty() ? "" : "\n";
-        lines += describe_difference(difference);
-    }
-    return lines;
-}
-
 FittingList fitting_codes(const SearchInput& input, std::optional<Code> next, std::size_t limit) {
     FittingList list;
     list.next = next;
@@ -97,27 +64,6 @@ FittingList fitting_codes(const SearchInput& input, std::optional<Code> next, st
         return true;
     });
     return list;
-}
-
-std::string describe_more(const FittingList& list) {
-    return list.more() == 0 ? std::string() : "... and " + std::to_string(list.more()) + " more";
-}
-
-std::string describe_next(const FittingList& list) {
-    if (!list.next) {
-        return {};
-    }
-    if (!list.next_place) {
-        return "ComputerMind's next guess cannot be the code: it asks to learn the most";
-    }
-    return "ComputerMind would propose the code marked next";
-}
-
-std::string next_mark(const FittingList& list) {
-    if (!list.next_beyond()) {
-        return "next";
-    }
-    return "next, code " + std::to_string(*list.next_place + 1);
 }
 
 GuessCheck check_guess(const SearchInput& input, Code guess) {
@@ -149,32 +95,6 @@ GuessCheck check_guess(const SearchInput& input, Code guess) {
         check.average = weighed / static_cast<double>(check.fitting);
     }
     return check;
-}
-
-std::string describe_check(const GuessCheck& check) {
-    if (check.fitting == 0) {
-        return "No code fits the answers, so no guess can be the code";
-    }
-    if (!check.complete) {
-        return check.fits ? "It can still fit the answers" : "It can no longer fit the answers";
-    }
-    return std::string(check.fits ? "It fits the answers" : "It cannot be the code") +
-           "; it leaves at most " + codes(check.worst) + ", " + one_decimal(check.average) +
-           " on average";
-}
-
-std::string describe_check_briefly(const GuessCheck& check) {
-    if (check.fitting == 0) {
-        return "No code fits";
-    }
-    if (!check.complete) {
-        return check.fits ? "Can still fit" : "Cannot fit";
-    }
-    const std::string worst = ": at most " + std::to_string(check.worst);
-    // The average is what a fitting guess is chosen by; a guess that cannot win is told by its
-    // worst case alone, which keeps the panel short on the largest boards.
-    return check.fits ? "Fits" + worst + ", " + one_decimal(check.average) + " on average"
-                      : "Cannot fit" + worst;
 }
 
 std::string record_game(const GameRecord& record) {

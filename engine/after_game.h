@@ -19,18 +19,11 @@ struct AnswerDifference {
     int guess = 0;        // 1-based
     Score recorded = 0;   // as entered on the board
     Score with_code = 0;  // as the revealed code answers the guess
+    bool operator==(const AnswerDifference&) const = default;
 };
 
 // Every answered guess, in order, whose answer differs from the revealed code's.
 std::vector<AnswerDifference> wrong_answers(const SearchInput& input, Code secret);
-
-// "2 black 1 white"
-std::string describe_pegs(Score score);
-// "Guess 3 got 2 black 1 white; with this code it should have had 2 black 2 white"
-std::string describe_difference(AnswerDifference difference);
-// One line per difference, or what it means that there is none: once the game has ended the
-// code was not reached; while it runs the code is simply among those that still fit.
-std::string describe_differences(const std::vector<AnswerDifference>& differences, bool game_ended);
 
 constexpr std::size_t kListedCodes = 100;
 
@@ -50,13 +43,6 @@ struct FittingList {
 FittingList fitting_codes(const SearchInput& input, std::optional<Code> next = std::nullopt,
                           std::size_t limit = kListedCodes);
 
-// "... and 1234 more"; "" when the list is whole.
-std::string describe_more(const FittingList& list);
-// What the list says of the proposal: "" when ComputerMind is not to be asked now.
-std::string describe_next(const FittingList& list);
-// The mark beside the proposal's row: "next", with its place when it lies beyond the first ones.
-std::string next_mark(const FittingList& list);
-
 // How a guess being composed stands against the codes that fit the answers. A 0 in a position
 // means the position is still empty.
 struct GuessCheck {
@@ -67,13 +53,9 @@ struct GuessCheck {
     // on average over the codes that fit now.
     std::uint64_t worst = 0;
     double average = 0;
+    bool operator==(const GuessCheck&) const = default;
 };
 GuessCheck check_guess(const SearchInput& input, Code guess);
-
-// "It fits the answers; it leaves at most 12 codes, 5.3 on average", and shorter, for a panel
-// of the status bar: "Fits: at most 12, 5.3 on average", "Cannot fit: at most 12".
-std::string describe_check(const GuessCheck& check);
-std::string describe_check_briefly(const GuessCheck& check);
 
 // How a game ended, as far as its record tells.
 enum class GameEnd { InPlay, Won, Lost, NoCodeFits };

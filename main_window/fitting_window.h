@@ -41,7 +41,7 @@ private:
     void tell_current_row();
     // A row of pegs, with `mark` beside it when it is ComputerMind's next proposal.
     QListWidgetItem* add_code(Code code, const GameSetup& setup, bool numbers,
-                              const std::string& mark);
+                              const QString& mark);
 
     QWidget* m_main;
     QLabel* m_heading;

@@ -25,7 +25,7 @@ class Announcer;
 struct SecretQuestion {
     const GameSetup* setup = nullptr;
     bool numbers = false;
-    std::function<std::string(Code)> describe;
+    std::function<QString(Code)> describe;
 };
 
 // Asks for the real secret code; nothing when the user cancels. Tests hand in their own.

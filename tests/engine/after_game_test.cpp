@@ -87,30 +87,6 @@ INSTANTIATE_TEST_SUITE_P(
             "lost but right", "1122:0 3344:2 4365:13 6435:13 5643:4 6453:4", "4536", {}, {}}),
     case_name<DifferenceCase>);
 
-TEST(AnswerDifferenceTest, ADifferenceReadsAsWhatTheGuessGotAndShouldHaveHad) {
-    EXPECT_EQ(describe_difference({3, 21, 22}),
-              "Guess 3 got 2 black 1 white; with this code it should have had 2 black 2 white");
-    EXPECT_EQ(describe_difference({1, 0, 40}),
-              "Guess 1 got 0 black 0 white; with this code it should have had 4 black 0 white");
-    for (const bool ended : {false, true}) {
-        EXPECT_EQ(describe_differences({{1, 0, 4}, {2, 11, 10}}, ended),
-                  "Guess 1 got 0 black 0 white; with this code it should have had 0 black 4 "
-                  "white\n"
-                  "Guess 2 got 1 black 1 white; with this code it should have had 1 black 0 "
-                  "white");
-    }
-}
-
-// A code that every answer agrees with was not reached once the game is over; while it runs,
-// it is one of the codes still to be tried, and nothing was missed.
-TEST(AnswerDifferenceTest, NoDifferenceReadsTrueForAnEndedAndARunningGame) {
-    EXPECT_EQ(describe_differences({}, true),
-              "Every answer agrees with this code: it was not reached within the guesses, or a "
-              "guess was copied wrong into the real game");
-    EXPECT_EQ(describe_differences({}, false),
-              "Every answer so far agrees with this code: it is one of the codes that still fit");
-}
-
 // Every code of the space against every answer, in the search's order.
 std::vector<Code> plain_fitting(const SearchInput& input) {
     std::vector<Code> fitting;
@@ -164,8 +140,8 @@ TEST(FittingListTest, TheListStopsAtAHundredAndSaysHowManyMore) {
     ASSERT_GT(plain.size(), kListedCodes);
     EXPECT_EQ(list.first, std::vector<Code>(plain.begin(), plain.begin() + kListedCodes));
     EXPECT_EQ(list.total, plain.size());
-    EXPECT_EQ(describe_more(list), "... and " + std::to_string(plain.size() - 100) + " more");
-    EXPECT_EQ(describe_more(fitting_codes(Game(3, 3, "123:3").input())), "");
+    EXPECT_EQ(list.more(), plain.size() - kListedCodes);
+    EXPECT_EQ(fitting_codes(Game(3, 3, "123:3").input()).more(), 0U);
 }
 
 TEST(FittingListTest, RandomGamesListWhatEveryCodeOfTheSpaceSays) {
@@ -203,8 +179,7 @@ struct NextCase {
     const char* next;
     std::size_t limit;
     std::optional<std::uint64_t> place;
-    const char* words;
-    const char* mark;
+    bool beyond;  // the proposal lies beyond the listed codes
 };
 
 class NextProposalTest : public ::testing::TestWithParam<NextCase> {};
@@ -218,29 +193,24 @@ TEST_P(NextProposalTest, TheListFindsTheProposalAmongTheCodesThatFit) {
     if (c.place && *c.place < list.first.size()) {
         EXPECT_EQ(digits_of(list.first[*c.place], 4), c.next);
     }
-    EXPECT_EQ(describe_next(list), c.words);
-    EXPECT_EQ(next_mark(list), c.mark);
+    EXPECT_EQ(list.next_beyond(), c.beyond);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Games, NextProposalTest,
     ::testing::Values(
         // 1325 got 1 black: 1111, 1114, 1116 and 1141 fit first but repeat a colour three times.
-        NextCase{"after the first fits", "1325:10", "1144", 100, 4,
-                 "ComputerMind would propose the code marked next", "next"},
-        NextCase{"beyond the listed", "1325:10", "1144", 3, 4,
-                 "ComputerMind would propose the code marked next", "next, code 5"},
+        NextCase{"after the first fits", "1325:10", "1144", 100, 4, false},
+        NextCase{"beyond the listed", "1325:10", "1144", 3, 4, true},
         // A guess asked to learn the most is none of the codes that fit.
-        NextCase{"cannot be the code", "1325:10", "1325", 100, std::nullopt,
-                 "ComputerMind's next guess cannot be the code: it asks to learn the most",
-                 "next"}),
+        NextCase{"cannot be the code", "1325:10", "1325", 100, std::nullopt, false}),
     case_name<NextCase>);
 
 TEST(NextProposalTest, WithoutAProposalTheListSaysNothingOfIt) {
     const FittingList list = fitting_codes(Game(4, 6, "1325:10").input());
     EXPECT_FALSE(list.next);
     EXPECT_FALSE(list.next_place);
-    EXPECT_EQ(describe_next(list), "");
+    EXPECT_FALSE(list.next_beyond());
 }
 
 struct CheckCase {
@@ -252,7 +222,7 @@ struct CheckCase {
     bool fits;
     std::uint64_t worst;
     double average;
-    const char* words;
+    std::uint64_t fitting;
 };
 
 class GuessCheckTest : public ::testing::TestWithParam<CheckCase> {};
@@ -264,46 +234,25 @@ TEST_P(GuessCheckTest, AGuessSaysWhetherItFitsAndHowItSplitsTheCodesThatFit) {
     EXPECT_EQ(check.fits, c.fits);
     EXPECT_EQ(check.worst, c.worst);
     EXPECT_DOUBLE_EQ(check.average, c.average);
-    EXPECT_EQ(describe_check(check), c.words);
+    EXPECT_EQ(check.fitting, c.fitting);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Games, GuessCheckTest,
     ::testing::Values(
         // 231 and 312 fit; 231 tells them apart (30 against 3): parts of one.
-        CheckCase{"fitting", 3, 3, "123:3", "231", true, 1, 1.0,
-                  "It fits the answers; it leaves at most 1 code, 1.0 on average"},
+        CheckCase{"fitting", 3, 3, "123:3", "231", true, 1, 1.0, 2},
         // 123 gives both the same answer, 3.
-        CheckCase{"not fitting", 3, 3, "123:3", "123", false, 2, 2.0,
-                  "It cannot be the code; it leaves at most 2 codes, 2.0 on average"},
+        CheckCase{"not fitting", 3, 3, "123:3", "123", false, 2, 2.0, 2},
         // 111 answers 231 with 10 and 312 with 10 as well.
-        CheckCase{"repeating", 3, 3, "123:3", "111", false, 2, 2.0,
-                  "It cannot be the code; it leaves at most 2 codes, 2.0 on average"},
-        CheckCase{"partial fitting", 3, 3, "123:3", "200", true, 0, 0.0,
-                  "It can still fit the answers"},
-        CheckCase{"partial not fitting", 3, 3, "123:3", "100", false, 0, 0.0,
-                  "It can no longer fit the answers"},
-        CheckCase{"nothing fits", 3, 3, "111:30 111:0", "123", false, 0, 0.0,
-                  "No code fits the answers, so no guess can be the code"},
+        CheckCase{"repeating", 3, 3, "123:3", "111", false, 2, 2.0, 2},
+        CheckCase{"partial fitting", 3, 3, "123:3", "200", true, 0, 0.0, 2},
+        CheckCase{"partial not fitting", 3, 3, "123:3", "100", false, 0, 0.0, 2},
+        CheckCase{"nothing fits", 3, 3, "111:30 111:0", "123", false, 0, 0.0, 0},
         // 27 codes with no answer: 112 against all of them.
-        CheckCase{"first guess", 3, 3, "", "112", true, 6, 119.0 / 27,
-                  "It fits the answers; it leaves at most 6 codes, 4.4 on average"}),
+        CheckCase{"first guess", 3, 3, "", "112", true, 6, 119.0 / 27, 27}),
     case_name<CheckCase>);
 
-TEST(GuessCheckTest, TheBriefFormSaysTheSameInFewerWords) {
-    GuessCheck check{true, true, 40, 12, 5.25};
-    EXPECT_EQ(describe_check_briefly(check), "Fits: at most 12, 5.2 on average");
-    check.fits = false;
-    EXPECT_EQ(describe_check_briefly(check), "Cannot fit: at most 12");
-    check.complete = false;
-    EXPECT_EQ(describe_check_briefly(check), "Cannot fit");
-    check.fits = true;
-    EXPECT_EQ(describe_check_briefly(check), "Can still fit");
-    check.fitting = 0;
-    EXPECT_EQ(describe_check_briefly(check), "No code fits");
-}
-
-// The worst and average parts against the plain count of every answer over every code.
 TEST(GuessCheckTest, RandomGuessesSplitTheCodesAsThePlainCountSays) {
     std::mt19937 random(21);
     for (int round = 0; round < 40; ++round) {

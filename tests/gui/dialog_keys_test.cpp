@@ -348,13 +348,14 @@ void DialogKeysTest::the_secret_code_takes_each_key() {
     QFETCH(QString, said);
     Windows w;  // the colours in play as the program sets them up
     const GameSetup& setup = w.setup;
-    const SecretQuestion question{&setup, false, [](Code c) {
-                                      std::string digits;
-                                      for (int p = 0; p < 4; ++p) {
-                                          digits += char('0' + c[p]);
-                                      }
-                                      return "verdict " + digits + "\nsecond line";
-                                  }};
+    const SecretQuestion question{
+        &setup, false, [](Code c) {
+            std::string digits;
+            for (int p = 0; p < 4; ++p) {
+                digits += char('0' + c[p]);
+            }
+            return QString::fromStdString("verdict " + digits + "\nsecond line");
+        }};
     SecretDialog dialog(question);
     show_active(dialog);
     for (int p = 0; p < 4; ++p) {
@@ -448,7 +449,7 @@ void DialogKeysTest::the_correction_dialog_says_the_guess_and_its_warning() {
 void DialogKeysTest::what_a_dialog_says_is_read_without_its_texts() {
     Windows w;
     GameSetup setup;
-    const SecretQuestion question{&setup, false, [](Code) { return std::string("verdict"); }};
+    const SecretQuestion question{&setup, false, [](Code) { return QStringLiteral("verdict"); }};
     SecretDialog secret(question);
     AnswerDialog correction(1, 1, 4, Scores{}, GuessColours{});
     for (QWidget* dialog : std::initializer_list<QWidget*>{&w.dialog, &secret, &correction}) {

@@ -33,7 +33,7 @@ struct Windows {
         dialog.ensure_built();
         window.set_secret_asker([this](QWidget*, const SecretQuestion& question) {
             if (secret) {
-                secret_said.push_back(question.describe(*secret));
+                secret_said.push_back(question.describe(*secret).toStdString());
             }
             ++secret_questions;
             return std::exchange(secret, std::nullopt);
