@@ -10,7 +10,11 @@
 #include <variant>
 #include <vector>
 
-#include "after_game.h"
+#include "fitting_list.h"
+#include "game_end.h"
+#include "game_record.h"
+#include "guess_check.h"
+#include "wrong_answers.h"
 #include "analysis.h"
 #include "computermind.h"
 #include "control_table.h"

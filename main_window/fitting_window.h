@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "after_game.h"
+#include "fitting_list.h"
 
 class QLabel;
 class QListWidget;

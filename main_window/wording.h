@@ -8,7 +8,9 @@
 
 #include <QString>
 
-#include "after_game.h"
+#include "fitting_list.h"
+#include "guess_check.h"
+#include "wrong_answers.h"
 #include "analysis.h"
 #include "game_flow.h"
 

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "analysis.h"
+#include "game_record.h"
 
 namespace trevolin {
 namespace {

@@ -10,7 +10,7 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "after_game.h"
+#include "guess_check.h"
 #include "analysis.h"
 #include "dialog_texts.h"
 #include "layout_helpers.h"

@@ -1,12 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Trevolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "after_game.h"
-
-#include <algorithm>
-#include <array>
+#include "game_record.h"
 
 #include "analysis.h"
-#include "fitting_walk.h"
 
 namespace trevolin {
 
@@ -37,65 +33,6 @@ std::string record_name(const std::string& name) {
 }
 
 }  // namespace
-
-std::vector<AnswerDifference> wrong_answers(const SearchInput& input, Code secret) {
-    std::vector<AnswerDifference> differences;
-    for (int n = 1; n <= input.guess_count; ++n) {
-        const Score recorded = (*input.scores)[n];
-        const Score with_code = score_guess((*input.history)[n], secret, input.length);
-        if (recorded != with_code) {
-            differences.push_back({n, recorded, with_code});
-        }
-    }
-    return differences;
-}
-
-FittingList fitting_codes(const SearchInput& input, std::optional<Code> next, std::size_t limit) {
-    FittingList list;
-    list.next = next;
-    FittingWalk(input).walk_from(first_code(input.length), [&](Code code) {
-        if (list.first.size() < limit) {
-            list.first.push_back(code);
-        }
-        if (next && code == *next) {
-            list.next_place = list.total;
-        }
-        ++list.total;
-        return true;
-    });
-    return list;
-}
-
-GuessCheck check_guess(const SearchInput& input, Code guess) {
-    GuessCheck check;
-    check.complete = std::all_of(guess.begin(), guess.begin() + input.length,
-                                 [](std::uint8_t k) { return k != 0; });
-    // The codes that fit, by the answer the guess would get from each.
-    std::array<std::uint64_t, winning_score(kMaxCodeLength) + 1> parts{};
-    FittingWalk(input).walk_from(first_code(input.length), [&](Code code) {
-        ++check.fitting;
-        if (!check.fits) {
-            bool agrees = true;
-            for (int p = 0; p < input.length; ++p) {
-                agrees = agrees && (guess[p] == 0 || guess[p] == code[p]);
-            }
-            check.fits = agrees;
-        }
-        if (check.complete) {
-            ++parts[score_guess(guess, code, input.length)];
-        }
-        return true;
-    });
-    if (check.complete && check.fitting > 0) {
-        double weighed = 0;
-        for (const std::uint64_t part : parts) {
-            check.worst = std::max(check.worst, part);
-            weighed += static_cast<double>(part) * static_cast<double>(part);
-        }
-        check.average = weighed / static_cast<double>(check.fitting);
-    }
-    return check;
-}
 
 std::string record_game(const GameRecord& record) {
     const int length = record.length;
