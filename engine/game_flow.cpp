@@ -615,8 +615,18 @@ bool GameFlow::may_enter_secret() const {
     return answered() > 0 || game_end() == GameEnd::Lost;
 }
 
+GameSnapshot GameFlow::snapshot() const {
+    return {.settings = m_setup.settings,
+            .history = m_history,
+            .scores = m_scores,
+            .guess_count = m_guess_count,
+            .answered = recorded_answers(),
+            .end = game_end(),
+            .revealed = m_revealed};
+}
+
 std::vector<AnswerDifference> GameFlow::secret_differences(Code secret) const {
-    return wrong_answers(search_input(recorded_answers()), secret);
+    return wrong_answers(snapshot(), secret);
 }
 
 void GameFlow::reveal_secret(Code secret) {
@@ -739,19 +749,11 @@ void GameFlow::put_pegs(CellArray array, int row, const std::vector<ColourValue>
 }
 
 std::string GameFlow::game_record() const {
-    GameRecord record{length(),
-                      m_setup.settings.colour_count,
-                      m_setup.settings.guess_limit,
-                      {},
-                      m_guess_count,
-                      recorded_answers(),
-                      &m_history,
-                      &m_scores,
-                      game_end()};
-    for (int k = 1; k <= record.colours; ++k) {
-        record.colour_names.push_back(colour_name(colour_of(m_setup, k)));
+    std::vector<std::string> names;
+    for (int k = 1; k <= m_setup.settings.colour_count; ++k) {
+        names.push_back(colour_name(colour_of(m_setup, k)));
     }
-    return record_game(record);
+    return record_game(snapshot(), names);
 }
 
 }  // namespace trevolin

@@ -10,17 +10,18 @@
 #include <variant>
 #include <vector>
 
-#include "fitting_list.h"
-#include "game_end.h"
-#include "game_record.h"
-#include "guess_check.h"
-#include "wrong_answers.h"
 #include "analysis.h"
 #include "computermind.h"
 #include "control_table.h"
 #include "controls.h"
+#include "fitting_list.h"
+#include "game_end.h"
+#include "game_record.h"
+#include "game_snapshot.h"
 #include "game_text.h"
+#include "guess_check.h"
 #include "settings.h"
+#include "wrong_answers.h"
 
 namespace trevolin {
 
@@ -129,6 +130,9 @@ public:
     // After the game, or whenever the real secret is known: the answers it would have given
     // differently. Open while a game has an answer recorded and after a loss.
     bool may_enter_secret() const;
+    // The game on the board, for the queries of wrong_answers.h, fitting_list.h and
+    // game_record.h; once a game has ended every guess on the board counts as answered.
+    GameSnapshot snapshot() const;
     std::vector<AnswerDifference> secret_differences(Code secret) const;
     // The real secret the user entered for the game on the board; zeros when none was, or once
     // the game was won, since the win says what the secret was.

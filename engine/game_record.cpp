@@ -34,35 +34,33 @@ std::string record_name(const std::string& name) {
 
 }  // namespace
 
-std::string record_game(const GameRecord& record) {
-    const int length = record.length;
+std::string record_game(const GameSnapshot& game, const std::vector<std::string>& colour_names) {
+    const int length = game.settings.code_length;
     std::string text = "Trevolin game: " + std::to_string(length) + " positions, " +
-                       std::to_string(record.colours) + " colours, up to " +
-                       std::to_string(record.guess_limit) + " guesses\n";
+                       std::to_string(game.settings.colour_count) + " colours, up to " +
+                       std::to_string(game.settings.guess_limit) + " guesses\n";
     text += "Colours:";
-    for (int k = 1; k <= record.colours; ++k) {
+    for (int k = 1; k <= game.settings.colour_count; ++k) {
         text += k == 1 ? " " : ", ";
-        text += std::to_string(k) + " " + record_name(record.colour_names.at(k - 1));
+        text += std::to_string(k) + " " + record_name(colour_names.at(k - 1));
     }
     text += "\n\n";
 
-    const SearchInput answered{length, record.colours, record.answered, record.history,
-                               record.scores};
+    const SearchInput answered = game.answers();
     const std::vector<std::uint64_t> counts = counts_up_to_each_answer(answered);
-    for (int n = 1; n <= record.guess_count; ++n) {
-        const Code& guess = (*record.history)[n];
+    for (int n = 1; n <= game.guess_count; ++n) {
+        const Code& guess = game.history[n];
         std::string names;
         std::string numbers;
         for (int p = 0; p < length; ++p) {
             names += p == 0 ? "" : ", ";
-            names += record_name(record.colour_names.at(guess[p] - 1));
+            names += record_name(colour_names.at(guess[p] - 1));
             numbers += p == 0 ? "" : " ";
             numbers += std::to_string(guess[p]);
         }
         text += "Guess " + std::to_string(n) + ": " + names + " (" + numbers + ")";
-        if (n <= record.answered) {
-            text +=
-                " - " + describe_pegs((*record.scores)[n]) + " - " + describe_count(counts[n - 1]);
+        if (n <= game.answered) {
+            text += " - " + describe_pegs(game.scores[n]) + " - " + describe_count(counts[n - 1]);
         } else {
             text += " - not answered yet";
         }
@@ -70,13 +68,13 @@ std::string record_game(const GameRecord& record) {
     }
 
     text += "\n";
-    switch (record.end) {
+    switch (game.end) {
         case GameEnd::Won:
             text += "Trevolin found the secret code with guess " +
-                    std::to_string(record.guess_count) + ".\n";
+                    std::to_string(game.guess_count) + ".\n";
             break;
         case GameEnd::Lost:
-            text += "The code was not found within " + std::to_string(record.guess_limit) +
+            text += "The code was not found within " + std::to_string(game.settings.guess_limit) +
                     " guesses.\n";
             break;
         case GameEnd::NoCodeFits:

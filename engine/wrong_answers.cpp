@@ -18,4 +18,8 @@ std::vector<AnswerDifference> wrong_answers(const SearchInput& input, Code secre
     return differences;
 }
 
+std::vector<AnswerDifference> wrong_answers(const GameSnapshot& game, Code secret) {
+    return wrong_answers(game.answers(), secret);
+}
+
 }  // namespace trevolin

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game_snapshot.h"
 #include "search_types.h"
 
 // What the answers say once the real secret is known.
@@ -19,5 +20,6 @@ struct AnswerDifference {
 
 // Every answered guess, in order, whose answer differs from the revealed code's.
 std::vector<AnswerDifference> wrong_answers(const SearchInput& input, Code secret);
+std::vector<AnswerDifference> wrong_answers(const GameSnapshot& game, Code secret);
 
 }  // namespace trevolin

@@ -55,10 +55,10 @@ void Form1::enter_secret() {
         return;
     }
     const SecretQuestion question{&m_setup, m_show_numbers->isChecked(), [this](Code code) {
-                                      const GameEnd end = m_flow.game_end();
+                                      const GameSnapshot game = m_flow.snapshot();
                                       return describe_differences(
-                                          m_flow.secret_differences(code),
-                                          end == GameEnd::Won || end == GameEnd::Lost);
+                                          wrong_answers(game, code),
+                                          game.end == GameEnd::Won || game.end == GameEnd::Lost);
                                   }};
     if (const std::optional<Code> secret = m_ask_secret(this, question)) {
         m_flow.reveal_secret(*secret);

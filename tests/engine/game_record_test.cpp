@@ -16,18 +16,14 @@ using testing::Game;
 
 TEST(GameRecordTest, TheRecordReadsAsTheSizeTheGuessesAndTheEnd) {
     const Game game(4, 6, "1234:11 5566:2 1536:22");
-    GameRecord record{4,
-                      6,
-                      6,
-                      {"red", "green", "blue", "yellow", "black", "white"},
-                      4,
-                      3,
-                      &game.guesses,
-                      &game.scores,
-                      GameEnd::InPlay};
-    History guesses = game.guesses;
-    guesses[4] = code_of("1356");
-    record.history = &guesses;
+    GameSnapshot record{.settings = {4, 6, 6},
+                        .history = game.guesses,
+                        .scores = game.scores,
+                        .guess_count = 4,
+                        .answered = 3,
+                        .end = GameEnd::InPlay};
+    record.history[4] = code_of("1356");
+    const std::vector<std::string> names{"red", "green", "blue", "yellow", "black", "white"};
     const std::vector<std::uint64_t> counts = counts_up_to_each_answer(game.input());
     const std::string expected =
         "Trevolin game: 4 positions, 6 colours, up to 6 guesses\n"
@@ -45,22 +41,19 @@ TEST(GameRecordTest, TheRecordReadsAsTheSizeTheGuessesAndTheEnd) {
         "Guess 4: red, blue, black, white (1 3 5 6) - not answered yet\n"
         "\n"
         "The game is still in play.\n";
-    EXPECT_EQ(record_game(record), expected);
+    EXPECT_EQ(record_game(record, names), expected);
 }
 
 // A redefined colour's name holds a comma; quoted, every peg of a guess stays one name.
 TEST(GameRecordTest, ANameWithACommaIsQuotedSoEachPegReadsAsOneName) {
     const Game game(5, 3, "12333:3");
-    const GameRecord record{5,
-                            3,
-                            6,
-                            {"blue", "close to brown, #8B4513", "red"},
-                            1,
-                            1,
-                            &game.guesses,
-                            &game.scores,
-                            GameEnd::InPlay};
-    const std::string text = record_game(record);
+    const GameSnapshot record{.settings = {5, 3, 6},
+                              .history = game.guesses,
+                              .scores = game.scores,
+                              .guess_count = 1,
+                              .answered = 1,
+                              .end = GameEnd::InPlay};
+    const std::string text = record_game(record, {"blue", "close to brown, #8B4513", "red"});
     EXPECT_NE(text.find("Colours: 1 blue, 2 \"close to brown, #8B4513\", 3 red\n"),
               std::string::npos)
         << text;
@@ -79,9 +72,13 @@ TEST(GameRecordTest, TheLastLineSaysHowTheGameEnded) {
                           Case{GameEnd::Lost, "The code was not found within 3 guesses.\n"},
                           Case{GameEnd::NoCodeFits, "No code fits every answer.\n"},
                           Case{GameEnd::InPlay, "The game is still in play.\n"}}) {
-        const GameRecord record{
-            3, 3, 3, {"red", "green", "blue"}, 2, 2, &game.guesses, &game.scores, c.end};
-        const std::string text = record_game(record);
+        const GameSnapshot record{.settings = {3, 3, 3},
+                                  .history = game.guesses,
+                                  .scores = game.scores,
+                                  .guess_count = 2,
+                                  .answered = 2,
+                                  .end = c.end};
+        const std::string text = record_game(record, {"red", "green", "blue"});
         EXPECT_TRUE(text.ends_with(std::string("\n\n") + c.last)) << text;
         EXPECT_NE(text.find("Guess 2: green, blue, red (2 3 1) - 3 black 0 white - 1 code fits"),
                   std::string::npos)

@@ -39,6 +39,22 @@ TEST_P(WrongAnswersTest, TheRevealedCodeShowsTheAnswersItWouldHaveGivenDifferent
     EXPECT_EQ(true_scores, c.true_scores);
 }
 
+// The snapshot of a game asks its recorded answers alone: a guess still to be answered counts
+// for nothing.
+TEST_P(WrongAnswersTest, TheSnapshotOfTheGameReadsItsAnsweredGuesses) {
+    const DifferenceCase& c = GetParam();
+    const Game game(4, 6, c.moves);
+    GameSnapshot snapshot{.settings = {4, 6, 8},
+                          .history = game.guesses,
+                          .scores = game.scores,
+                          .guess_count = game.count + 1,
+                          .answered = game.count};
+    snapshot.history[game.count + 1] = code_of("6543");
+    snapshot.scores[game.count + 1] = 40;
+    EXPECT_EQ(wrong_answers(snapshot, code_of(c.secret)),
+              wrong_answers(game.input(), code_of(c.secret)));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Games, WrongAnswersTest,
     ::testing::Values(
