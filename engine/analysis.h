@@ -47,7 +47,7 @@ struct WinMisfit {
     int guess = 0;
     int winning = 0;
     Score expected = 0;
-    bool operator==(const WinMisfit&) const = default;
+    friend bool operator==(WinMisfit, WinMisfit) = default;
 };
 
 }  // namespace trevolin

@@ -15,7 +15,7 @@ struct AnswerDifference {
     int guess = 0;        // 1-based
     Score recorded = 0;   // as entered on the board
     Score with_code = 0;  // as the revealed code answers the guess
-    bool operator==(const AnswerDifference&) const = default;
+    friend bool operator==(AnswerDifference, AnswerDifference) = default;
 };
 
 // Every answered guess, in order, whose answer differs from the revealed code's.

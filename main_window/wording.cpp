@@ -88,7 +88,7 @@ QString describe_conflict(const Conflict& conflict) {
     return words + QStringLiteral(".");
 }
 
-QString describe_misfit_of_win(const WinMisfit& misfit) {
+QString describe_misfit_of_win(WinMisfit misfit) {
     return QStringLiteral(
                "The answer to guess %1 contradicts the win with guess %2: with that "
                "code as the secret it would have been %3 black and %4 white.")
@@ -96,7 +96,7 @@ QString describe_misfit_of_win(const WinMisfit& misfit) {
              number(misfit.expected % kBlackPeg));
 }
 
-QString describe_difference(const AnswerDifference& difference) {
+QString describe_difference(AnswerDifference difference) {
     return QStringLiteral("Guess ") + number(difference.guess) + QStringLiteral(" got ") +
            describe_pegs(difference.recorded) +
            QStringLiteral("; with this code it should have had ") +
@@ -125,8 +125,8 @@ QString describe_mark(const AnswerMark& mark) {
     struct Words {
         QString operator()(std::monostate) const { return {}; }
         QString operator()(const Conflict& conflict) const { return describe_conflict(conflict); }
-        QString operator()(const WinMisfit& misfit) const { return describe_misfit_of_win(misfit); }
-        QString operator()(const AnswerDifference& difference) const {
+        QString operator()(WinMisfit misfit) const { return describe_misfit_of_win(misfit); }
+        QString operator()(AnswerDifference difference) const {
             return describe_difference(difference);
         }
     };

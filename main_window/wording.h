@@ -8,11 +8,11 @@
 
 #include <QString>
 
+#include "analysis.h"
 #include "fitting_list.h"
+#include "game_flow.h"
 #include "guess_check.h"
 #include "wrong_answers.h"
-#include "analysis.h"
-#include "game_flow.h"
 
 // The words for what the game flow tells in numbers: counts, the answers to check, the
 // differences from a known secret, the list of codes that fit and the check of a guess being
@@ -30,9 +30,9 @@ QString describe_remaining(std::uint64_t codes);
 // the conflict is empty.
 QString describe_conflict(const Conflict& conflict);
 // What the winning code would have got for an answer that contradicts the win.
-QString describe_misfit_of_win(const WinMisfit& misfit);
+QString describe_misfit_of_win(WinMisfit misfit);
 // "Guess 3 got 2 black 1 white; with this code it should have had 2 black 2 white"
-QString describe_difference(const AnswerDifference& difference);
+QString describe_difference(AnswerDifference difference);
 // One line per difference, or what it means that there is none: once the game has ended the
 // code was not reached; while it runs the code is simply among those that still fit.
 QString describe_differences(const std::vector<AnswerDifference>& differences, bool game_ended);
