@@ -18,7 +18,8 @@
 #include "plain_search.h"
 
 // After the plain forms, whose own fitting_codes it would make ambiguous.
-#include "after_game.h"
+#include "fitting_list.h"
+#include "guess_check.h"
 
 namespace trevolin {
 namespace {

@@ -30,23 +30,6 @@ bool advance_packed(PackedCode& code, Code& digits, int length, int colours) {
     return false;
 }
 
-std::string guess_list(AnswerSet set) {
-    std::vector<int> numbers;
-    for (int n = 1; set != 0; ++n, set >>= 1) {
-        if (set & 1U) {
-            numbers.push_back(n);
-        }
-    }
-    std::string words = numbers.size() == 1 ? "the answer to guess " : "the answers to guesses ";
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (i > 0) {
-            words += i + 1 == numbers.size() ? " and " : ", ";
-        }
-        words += std::to_string(numbers[i]);
-    }
-    return words;
-}
-
 }  // namespace
 
 std::vector<std::uint32_t> misfit_histogram(const SearchInput& input) {
@@ -136,22 +119,6 @@ Conflict smallest_conflict(const std::vector<std::uint32_t>& histogram, int coun
     return conflict;
 }
 
-std::string describe_conflict(const Conflict& conflict) {
-    if (conflict.size == 0) {
-        return {};
-    }
-    std::string words = "These answers cannot all be right. Check ";
-    for (std::size_t i = 0; i < conflict.sets.size(); ++i) {
-        if (i > 0) {
-            words += i + 1 == conflict.sets.size() ? ", or " : ", ";
-        }
-        words += guess_list(conflict.sets[i]) + " (" + std::to_string(conflict.fitting[i]) +
-                 (conflict.fitting[i] == 1 ? " code fits" : " codes fit") + " without " +
-                 (conflict.size == 1 ? "it" : "them") + ")";
-    }
-    return words + ".";
-}
-
 AnswerSet answers_misfitting(const SearchInput& input, Code code) {
     AnswerSet misfits = 0;
     for (int n = 1; n <= input.guess_count; ++n) {
@@ -160,22 +127,6 @@ AnswerSet answers_misfitting(const SearchInput& input, Code code) {
         }
     }
     return misfits;
-}
-
-std::string describe_misfit_of_win(int guess, int winning, Score expected) {
-    const int blacks = expected / kBlackPeg;
-    const int whites = expected % kBlackPeg;
-    return "The answer to guess " + std::to_string(guess) + " contradicts the win with guess " +
-           std::to_string(winning) + ": with that code as the secret it would have been " +
-           std::to_string(blacks) + " black and " + std::to_string(whites) + " white.";
-}
-
-std::string describe_remaining(std::uint64_t codes) {
-    return std::to_string(codes) + (codes == 1 ? " code fits" : " codes fit");
-}
-
-std::string describe_count(std::uint64_t codes) {
-    return describe_remaining(codes) + " the answers up to here";
 }
 
 }  // namespace trevolin

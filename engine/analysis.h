@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "search_types.h"
@@ -32,25 +31,23 @@ struct Conflict {
     std::vector<AnswerSet> sets;         // every set of that many answers that does
     std::vector<std::uint64_t> fitting;  // the codes that fit without each set
     AnswerSet members = 0;               // the answers in some such set
+    bool operator==(const Conflict&) const = default;
 };
 
 // The smallest sets of answers that cannot all be right; size 0 when some code fits them all.
 Conflict smallest_conflict(const SearchInput& input);
 Conflict smallest_conflict(const std::vector<std::uint32_t>& histogram, int count);
 
-// "Check the answer to guess 3 (5 codes fit without it)", and so on for every set.
-std::string describe_conflict(const Conflict& conflict);
-
 // The answers that `code` would not have got, were it the secret.
 AnswerSet answers_misfitting(const SearchInput& input, Code code);
 
-// For the answer to `guess` that contradicts the win with guess `winning`: what that code would
-// have got.
-std::string describe_misfit_of_win(int guess, int winning, Score expected);
-
-// "12 codes fit the answers up to here".
-std::string describe_count(std::uint64_t codes);
-// "12 codes fit", for the count panel.
-std::string describe_remaining(std::uint64_t codes);
+// The answer to `guess` contradicts the win with guess `winning`: that code as the secret would
+// have got `expected`.
+struct WinMisfit {
+    int guess = 0;
+    int winning = 0;
+    Score expected = 0;
+    friend bool operator==(WinMisfit, WinMisfit) = default;
+};
 
 }  // namespace trevolin

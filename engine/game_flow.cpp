@@ -520,7 +520,7 @@ void GameFlow::mark_answers_against_win(int row) {
     for (int n = 1; n <= m_guess_count; ++n) {
         if (misfits >> (n - 1) & 1U) {
             const Score expected = score_guess(m_history[n], secret, length());
-            m_view->mark_conflict(n - 1, describe_misfit_of_win(n, row + 1, expected));
+            m_view->mark_conflict(n - 1, WinMisfit{n, row + 1, expected});
         }
     }
 }
@@ -545,24 +545,24 @@ void GameFlow::answers_changed(int answers) {
     m_misfits = misfit_histogram(search_input(answers));
     const std::vector<std::uint64_t> counts = counts_up_to_each_answer(m_misfits, answers);
     for (int r = 0; r < kMaxGuesses; ++r) {
-        m_view->describe_answer(r, r < answers ? describe_count(counts[r]) : std::string());
+        m_view->describe_answer(r, r < answers ? std::optional(counts[r]) : std::nullopt);
     }
-    m_view->show_count(describe_remaining(count_fitting(m_misfits, 0)));
+    m_view->show_count(count_fitting(m_misfits, 0));
     m_fitting_changed = true;
 }
 
 void GameFlow::clear_conflict_marks() {
     for (int r = 0; r < kMaxGuesses; ++r) {
-        m_view->mark_conflict(r, {});
+        m_view->mark_conflict(r, std::monostate{});
     }
 }
 
 void GameFlow::clear_analysis() {
     for (int r = 0; r < kMaxGuesses; ++r) {
-        m_view->describe_answer(r, {});
+        m_view->describe_answer(r, std::nullopt);
     }
     clear_conflict_marks();
-    m_view->show_count({});
+    m_view->show_count(std::nullopt);
     m_fitting_changed = true;
 }
 
@@ -573,10 +573,9 @@ void GameFlow::mark_conflicts() {
         return;
     }
     const Conflict conflict = smallest_conflict(m_misfits, m_guess_count);
-    const std::string why = describe_conflict(conflict);
     for (int n = 1; n <= m_guess_count; ++n) {
         if (conflict.members >> (n - 1) & 1U) {
-            m_view->mark_conflict(n - 1, why);
+            m_view->mark_conflict(n - 1, conflict);
         }
     }
 }
@@ -613,14 +612,18 @@ bool GameFlow::may_enter_secret() const {
     return answered() > 0 || game_end() == GameEnd::Lost;
 }
 
-std::vector<AnswerDifference> GameFlow::secret_differences(Code secret) const {
-    return wrong_answers(search_input(recorded_answers()), secret);
+GameSnapshot GameFlow::snapshot() const {
+    return {.settings = m_setup.settings,
+            .history = m_history,
+            .scores = m_scores,
+            .guess_count = m_guess_count,
+            .answered = recorded_answers(),
+            .end = game_end(),
+            .revealed = m_revealed};
 }
 
-std::string GameFlow::describe_secret(Code secret) const {
-    const GameEnd end = game_end();
-    return describe_differences(secret_differences(secret),
-                                end == GameEnd::Won || end == GameEnd::Lost);
+std::vector<AnswerDifference> GameFlow::secret_differences(Code secret) const {
+    return wrong_answers(snapshot(), secret);
 }
 
 void GameFlow::reveal_secret(Code secret) {
@@ -655,7 +658,7 @@ void GameFlow::mark_wrong_answers() {
         return;
     }
     for (const AnswerDifference& difference : secret_differences(m_revealed)) {
-        m_view->mark_conflict(difference.guess - 1, describe_difference(difference));
+        m_view->mark_conflict(difference.guess - 1, difference);
     }
 }
 
@@ -676,11 +679,10 @@ GuessCheck GameFlow::check_composed_guess() const {
 
 void GameFlow::show_guess_check() {
     if (m_state != GameState::PlayerComposing) {
-        m_view->show_guess_check({}, {});
+        m_view->show_guess_check(std::nullopt);
         return;
     }
-    const GuessCheck check = check_composed_guess();
-    m_view->show_guess_check(describe_check(check), describe_check_briefly(check));
+    m_view->show_guess_check(check_composed_guess());
 }
 
 bool GameFlow::paste_game(const ReadGame& game, const DimensionsChoice& choice) {
@@ -744,19 +746,11 @@ void GameFlow::put_pegs(CellArray array, int row, const std::vector<ColourValue>
 }
 
 std::string GameFlow::game_record() const {
-    GameRecord record{length(),
-                      m_setup.settings.colour_count,
-                      m_setup.settings.guess_limit,
-                      {},
-                      m_guess_count,
-                      recorded_answers(),
-                      &m_history,
-                      &m_scores,
-                      game_end()};
-    for (int k = 1; k <= record.colours; ++k) {
-        record.colour_names.push_back(colour_name(colour_of(m_setup, k)));
+    std::vector<std::string> names;
+    for (int k = 1; k <= m_setup.settings.colour_count; ++k) {
+        names.push_back(colour_name(colour_of(m_setup, k)));
     }
-    return record_game(record);
+    return record_game(snapshot(), names);
 }
 
 }  // namespace trevolin

@@ -7,14 +7,21 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
-#include "after_game.h"
+#include "analysis.h"
 #include "computermind.h"
 #include "control_table.h"
 #include "controls.h"
+#include "fitting_list.h"
+#include "game_end.h"
+#include "game_record.h"
+#include "game_snapshot.h"
 #include "game_text.h"
+#include "guess_check.h"
 #include "settings.h"
+#include "wrong_answers.h"
 
 namespace trevolin {
 
@@ -36,6 +43,10 @@ constexpr int kDelayAfterAnswer = 2500;
 constexpr int kDelayAfterNoCombination = 2500;
 constexpr int kDelayAfterComputerGuess = 3000;
 
+// Why an answer is one to check: it belongs to the smallest set that cannot all be right, it
+// contradicts a win, or a known secret would have answered it differently.
+using AnswerMark = std::variant<std::monostate, Conflict, WinMisfit, AnswerDifference>;
+
 // What the game flow needs of the main window.
 class BoardView {
 public:
@@ -52,16 +63,18 @@ public:
     virtual void post_status_later(std::string_view text, int delay_ms) = 0;
     virtual void cancel_status_later() = 0;
     virtual bool ask_ok_cancel(std::string_view text, std::string_view title) = 0;
-    // What is known of the answer in board row `row`, for its clue block; "" for nothing.
-    virtual void describe_answer(int row, std::string_view text) = 0;
-    // Marks the clue block of `row` as one of the answers to check, saying why; "" unmarks it.
-    virtual void mark_conflict(int row, std::string_view text) = 0;
-    // The count of codes that still fit, for the count panel; "" when no game runs.
-    virtual void show_count(std::string_view text) = 0;
+    // For the clue block of board row `row`: the codes that fit the answers up to its own; none
+    // for a row without an answer.
+    virtual void describe_answer(int row, std::optional<std::uint64_t> fitting) = 0;
+    // Marks the clue block of `row` as one of the answers to check, with the reason; an empty
+    // mark unmarks it.
+    virtual void mark_conflict(int row, const AnswerMark& mark) = 0;
+    // The codes that still fit, for the count panel; none when no game runs.
+    virtual void show_count(std::optional<std::uint64_t> codes) = 0;
     // The codes that fit may have changed: after every answer, correction, new game and stop.
     virtual void fitting_changed() = 0;
-    // How the guess being composed stands, in full and briefly; "" when no guess is composed.
-    virtual void show_guess_check(std::string_view text, std::string_view brief) = 0;
+    // How the guess being composed stands; none when no guess is composed.
+    virtual void show_guess_check(const std::optional<GuessCheck>& check) = 0;
 };
 
 // The two lowest colour numbers that `choice` would draw in the same colour, 0 and 0 when
@@ -120,11 +133,13 @@ public:
     // After the game, or whenever the real secret is known: the answers it would have given
     // differently. Open while a game has an answer recorded and after a loss.
     bool may_enter_secret() const;
+    // The game on the board, for the queries of wrong_answers.h, fitting_list.h and
+    // game_record.h; once a game has ended every guess on the board counts as answered.
+    GameSnapshot snapshot() const;
     std::vector<AnswerDifference> secret_differences(Code secret) const;
     // The real secret the user entered for the game on the board; zeros when none was, or once
     // the game was won, since the win says what the secret was.
     const Code& revealed_secret() const { return m_revealed; }
-    std::string describe_secret(Code secret) const;
     // Marks the answers that differ from the secret's and offers to correct them all, one
     // correction per answer; an ended game keeps its record. The secret stays known until the
     // game leaves the board: later answers and corrections are marked against it too.

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "after_game.h"
+#include "game_end.h"
 #include "scoring.h"
 
 // A game read back from text: the record "Copy the game" writes, or guesses typed by hand, one

@@ -11,6 +11,7 @@
 #include "form1.h"
 #include "layout_helpers.h"
 #include "texts.h"
+#include "wording.h"
 
 namespace trevolin {
 
@@ -54,7 +55,12 @@ void Form1::enter_secret() {
         return;
     }
     const SecretQuestion question{&m_setup, m_show_numbers->isChecked(),
-                                  [this](Code code) { return m_flow.describe_secret(code); },
+                                  [this](Code code) {
+                                      const GameSnapshot game = m_flow.snapshot();
+                                      return describe_differences(
+                                          wrong_answers(game, code),
+                                          game.end == GameEnd::Won || game.end == GameEnd::Lost);
+                                  },
                                   board_on_desktop()};
     if (const std::optional<Code> secret = m_ask.secret(this, question)) {
         m_flow.reveal_secret(*secret);
@@ -103,13 +109,14 @@ void Form1::fitting_changed() {
     }
 }
 
-void Form1::show_guess_check(std::string_view text, std::string_view brief) {
-    const QString full = to_qstring(text);
+void Form1::show_guess_check(const std::optional<GuessCheck>& check) {
+    const QString full = check ? describe_check(*check) : QString();
+    const QString brief = check ? describe_check_briefly(*check) : QString();
     m_cmd_finished->setToolTip(full);
     m_cmd_finished->setAccessibleDescription(full);
     m_count_panel->setToolTip(full);
-    const bool resized = m_guess_check.isEmpty() != brief.empty();
-    m_guess_check = to_qstring(brief);
+    const bool resized = m_guess_check.isEmpty() != brief.isEmpty();
+    m_guess_check = brief;
     // The check changes with every peg; a screen reader hears it on Finished instead.
     if (m_guess_check.isEmpty()) {
         m_count_panel->set_status(m_count_text, resized);

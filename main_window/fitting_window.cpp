@@ -18,6 +18,7 @@
 #include "layout_helpers.h"
 #include "peg_drawing.h"
 #include "placement.h"
+#include "wording.h"
 
 namespace trevolin {
 
@@ -93,10 +94,10 @@ void FittingWindow::tell_current_row() {
 
 void FittingWindow::show_codes(const FittingList& list, const GameSetup& setup, bool numbers,
                                bool game) {
-    QString heading = game ? layout::to_qstring(describe_remaining(list.total))
-                           : QStringLiteral("No game on the board");
-    if (const std::string next = describe_next(list); !next.empty()) {
-        heading += QLatin1Char('\n') + layout::to_qstring(next);
+    QString heading =
+        game ? describe_remaining(list.total) : QStringLiteral("No game on the board");
+    if (const QString next = describe_next(list); !next.isEmpty()) {
+        heading += QLatin1Char('\n') + next;
     }
     m_heading->setText(heading);
     // A screen reader says the list's name as it is entered, and not its description.
@@ -109,11 +110,11 @@ void FittingWindow::show_codes(const FittingList& list, const GameSetup& setup, 
     for (std::size_t k = 0; k < list.first.size(); ++k) {
         const bool next = list.next_place == k;
         QListWidgetItem* item =
-            add_code(list.first[k], setup, numbers, next ? next_mark(list) : "");
+            add_code(list.first[k], setup, numbers, next ? next_mark(list) : QString());
         current = next || current == nullptr ? item : current;
     }
-    if (const std::string more = describe_more(list); !more.empty()) {
-        auto* item = new QListWidgetItem(layout::to_qstring(more), m_list);
+    if (const QString more = describe_more(list); !more.isEmpty()) {
+        auto* item = new QListWidgetItem(more, m_list);
         item->setFlags(Qt::ItemIsEnabled);
     }
     // A proposal beyond the first codes comes after them, with its place in the order.
@@ -124,15 +125,15 @@ void FittingWindow::show_codes(const FittingList& list, const GameSetup& setup, 
 }
 
 QListWidgetItem* FittingWindow::add_code(Code code, const GameSetup& setup, bool numbers,
-                                         const std::string& mark) {
-    auto* item = new QListWidgetItem(QIcon(draw_code(code, setup, numbers, palette())),
-                                     layout::to_qstring(mark), m_list);
+                                         const QString& mark) {
+    auto* item =
+        new QListWidgetItem(QIcon(draw_code(code, setup, numbers, palette())), mark, m_list);
     QStringList digits;
     for (int p = 0; p < setup.settings.code_length; ++p) {
         digits << QString::number(code[p]);
     }
     QString names = colour_names(code, setup);
-    if (!mark.empty()) {
+    if (!mark.isEmpty()) {
         names += QStringLiteral(": ComputerMind's next proposal");
         QFont bold = item->font();
         bold.setBold(true);

@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "after_game.h"
+#include "fitting_list.h"
 
 class QLabel;
 class QListWidget;
@@ -44,7 +44,7 @@ private:
     void tell_current_row();
     // A row of pegs, with `mark` beside it when it is ComputerMind's next proposal.
     QListWidgetItem* add_code(Code code, const GameSetup& setup, bool numbers,
-                              const std::string& mark);
+                              const QString& mark);
 
     QWidget* m_main;
     std::function<QRect()> m_board;

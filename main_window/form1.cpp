@@ -12,6 +12,7 @@
 #include "form1.h"
 #include "layout_helpers.h"
 #include "texts.h"
+#include "wording.h"
 
 namespace trevolin {
 
@@ -211,14 +212,14 @@ bool Form1::ask_ok_cancel(std::string_view text, std::string_view title) {
     return m_ask.abandon(this, to_qstring(text), to_qstring(title));
 }
 
-void Form1::describe_answer(int row, std::string_view text) {
-    m_row_counts.at(row) = to_qstring(text);
+void Form1::describe_answer(int row, std::optional<std::uint64_t> fitting) {
+    m_row_counts.at(row) = fitting ? describe_count(*fitting) : QString();
     describe_clue_block(row);
 }
 
-void Form1::mark_conflict(int row, std::string_view text) {
-    m_row_conflicts.at(row) = to_qstring(text);
-    m_conflict_marks.at(row)->setVisible(!text.empty());
+void Form1::mark_conflict(int row, const AnswerMark& mark) {
+    m_row_conflicts.at(row) = describe_mark(mark);
+    m_conflict_marks.at(row)->setVisible(!m_row_conflicts.at(row).isEmpty());
     m_conflict_marks.at(row)->setToolTip(m_row_conflicts.at(row));
     describe_clue_block(row);
 }
@@ -241,8 +242,8 @@ void Form1::describe_clue_block(int row) {
     }
 }
 
-void Form1::show_count(std::string_view text) {
-    m_count_text = to_qstring(text);
+void Form1::show_count(std::optional<std::uint64_t> codes) {
+    m_count_text = codes ? describe_remaining(*codes) : QString();
     if (m_guess_check.isEmpty()) {
         m_count_panel->set_status(m_count_text);
     }

@@ -72,9 +72,9 @@ public:
     void post_status_later(std::string_view text, int delay_ms) override;
     void cancel_status_later() override;
     bool ask_ok_cancel(std::string_view text, std::string_view title) override;
-    void describe_answer(int row, std::string_view text) override;
-    void mark_conflict(int row, std::string_view text) override;
-    void show_count(std::string_view text) override;
+    void describe_answer(int row, std::optional<std::uint64_t> fitting) override;
+    void mark_conflict(int row, const AnswerMark& mark) override;
+    void show_count(std::optional<std::uint64_t> codes) override;
 
     // Opens the correction of an answer, starting at guess n.
     void correct_answer(int n);
@@ -82,7 +82,7 @@ public:
     // after_game.cpp: the real secret, the codes that fit, the guess check and the copy.
     FittingWindow* fitting_window() const { return m_fitting; }
     void fitting_changed() override;
-    void show_guess_check(std::string_view text, std::string_view brief) override;
+    void show_guess_check(const std::optional<GuessCheck>& check) override;
 
     // paste_game.cpp: a game read from text, as the clipboard or a drop holds it.
     void paste_text(const QByteArray& text);

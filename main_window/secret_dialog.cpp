@@ -232,7 +232,7 @@ void SecretDialog::code_changed() {
         whole = whole && now[p] != 0;
     }
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(whole);
-    const QString said = whole ? layout::to_qstring(m_question.describe(now))
+    const QString said = whole ? m_question.describe(now)
                                : QStringLiteral(
                                      "Fill every position to see what the code says "
                                      "about the answers.");

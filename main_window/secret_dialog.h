@@ -26,7 +26,7 @@ class Announcer;
 struct SecretQuestion {
     const GameSetup* setup = nullptr;
     bool numbers = false;
-    std::function<std::string(Code)> describe;
+    std::function<QString(Code)> describe;
     QRect board;  // the main window's board on the desktop, kept in view where the screen allows
 };
 

@@ -116,50 +116,5 @@ TEST(Analysis, TheConflictIsMinimalAndItsRemovalLeavesAFittingCode) {
     }
 }
 
-// The answer that a win contradicts names itself, since it is read aloud as well as shown beside
-// its row.
-TEST(Analysis, DescribesAnAnswerAgainstTheWinInWords) {
-    struct Case {
-        int guess;
-        int winning;
-        Score expected;
-        std::string words;
-    };
-    const std::vector<Case> cases{
-        {1, 2, 12,
-         "The answer to guess 1 contradicts the win with guess 2: with that code as the secret "
-         "it would have been 1 black and 2 white."},
-        {3, 5, 0,
-         "The answer to guess 3 contradicts the win with guess 5: with that code as the secret "
-         "it would have been 0 black and 0 white."},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(describe_misfit_of_win(c.guess, c.winning, c.expected), c.words);
-    }
-}
-
-TEST(Analysis, DescribesTheAnswersToCheckInWords) {
-    struct Case {
-        Conflict conflict;
-        std::string words;
-    };
-    const std::vector<Case> cases{
-        {{1, {0b100}, {5}, 0b100},
-         "These answers cannot all be right. Check the answer to guess 3 (5 codes fit without "
-         "it)."},
-        {{1, {0b01, 0b10}, {1, 2}, 0b11},
-         "These answers cannot all be right. Check the answer to guess 1 (1 code fits without "
-         "it), or the answer to guess 2 (2 codes fit without it)."},
-        {{3, {0b1011}, {7}, 0b1011},
-         "These answers cannot all be right. Check the answers to guesses 1, 2 and 4 (7 codes "
-         "fit without them)."},
-        {{}, ""}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(describe_conflict(c.conflict), c.words);
-    }
-    EXPECT_EQ(describe_count(1), "1 code fits the answers up to here");
-    EXPECT_EQ(describe_remaining(1296), "1296 codes fit");
-}
-
 }  // namespace
 }  // namespace trevolin

@@ -724,19 +724,20 @@ TEST_F(CorrectionTest, ACorrectionAfterADrySearchLetsComputerMindGoOn) {
     view.combo = Composer::Computer;
     flow.confirm_composer(Composer::Computer);
     ASSERT_EQ(view.status, texts::kNoCombinations);
-    EXPECT_FALSE(view.conflicts[0].empty());
-    EXPECT_FALSE(view.conflicts[1].empty());
-    EXPECT_NE(view.conflicts[0].find("guess 2"), std::string::npos);
+    EXPECT_TRUE(view.marked(0));
+    EXPECT_TRUE(view.marked(1));
+    ASSERT_TRUE(std::holds_alternative<Conflict>(view.conflicts[0]));
+    EXPECT_NE(std::get<Conflict>(view.conflicts[0]).members & 0b10U, 0U);
 
     ASSERT_TRUE(flow.correct_answer(2, 30));
-    EXPECT_TRUE(view.conflicts[0].empty());
+    EXPECT_FALSE(view.marked(0));
     EXPECT_TRUE(view.is_enabled(Control::cmd_ok));
     EXPECT_FALSE(view.is_enabled(Control::cmd_new));
     flow.confirm_composer(Composer::Computer);
     EXPECT_EQ(flow.state(), GameState::AwaitingClues);
     EXPECT_EQ(flow.guess_count(), 3);
-    EXPECT_EQ(view.descriptions[0].find("codes fit the answers up to here") != std::string::npos,
-              true);
+    ASSERT_TRUE(view.descriptions[0].has_value());
+    EXPECT_NE(*view.descriptions[0], 1U);
 }
 
 }  // namespace
@@ -830,8 +831,8 @@ protected:
         flow.finish_player_guess();
     }
     bool any_mark() const {
-        for (const auto& [row, text] : view.conflicts) {
-            if (!text.empty()) {
+        for (const auto& [row, mark] : view.conflicts) {
+            if (view.marked(row)) {
                 return true;
             }
         }
@@ -839,12 +840,12 @@ protected:
     }
     void expect_marked_against_the_win();
     bool any_count() const {
-        for (const auto& [row, text] : view.descriptions) {
-            if (!text.empty()) {
+        for (const auto& [row, fitting] : view.descriptions) {
+            if (fitting) {
                 return true;
             }
         }
-        return !view.count.empty();
+        return view.count.has_value();
     }
     // 1234 answered with three blacks and then with nothing: the search finds nothing and
     // marks both answers.
@@ -1000,12 +1001,10 @@ void GameEndTest::expect_marked_against_the_win() {
     EXPECT_EQ(flow.state(), GameState::Idle);
     EXPECT_EQ(flow.guess_count(), 3);
     EXPECT_EQ(view.status, texts::kWon);
-    EXPECT_TRUE(view.conflicts[0].empty());
-    EXPECT_EQ(view.conflicts[1],
-              "The answer to guess 2 contradicts the win with guess 3: with that code as the "
-              "secret it would have been 0 black and 2 white.");
-    EXPECT_TRUE(view.conflicts[2].empty());
-    EXPECT_EQ(view.count, "");
+    EXPECT_FALSE(view.marked(0));
+    EXPECT_EQ(view.conflicts[1], AnswerMark(WinMisfit{2, 3, 2}));
+    EXPECT_FALSE(view.marked(2));
+    EXPECT_EQ(view.count, std::nullopt);
 }
 
 // Playing for the fewest guesses, the opening is the same every game and a probe cannot be the
@@ -1115,8 +1114,8 @@ protected:
     }
     std::vector<int> marked_rows() const {
         std::vector<int> rows;
-        for (const auto& [row, text] : view.conflicts) {
-            if (!text.empty()) {
+        for (const auto& [row, mark] : view.conflicts) {
+            if (view.marked(row)) {
                 rows.push_back(row);
             }
         }
@@ -1147,8 +1146,8 @@ TEST_P(RevealedSecretTest, WrongAnswersAreMarkedAndCorrectedAllAtOnce) {
     flow.reveal_secret(code_of(c.secret));
     EXPECT_EQ(marked_rows(), c.marked);
     for (int row : c.marked) {
-        EXPECT_TRUE(view.conflicts[row].starts_with("Guess " + std::to_string(row + 1) + " got"))
-            << view.conflicts[row];
+        ASSERT_TRUE(std::holds_alternative<AnswerDifference>(view.conflicts[row]));
+        EXPECT_EQ(std::get<AnswerDifference>(view.conflicts[row]).guess, row + 1);
     }
     EXPECT_EQ(view.logged(question), !c.marked.empty());
 
@@ -1188,7 +1187,8 @@ TEST_F(AfterGameTest, AKnownSecretKeepsItsMarksThroughADrySearch) {
     flow.confirm_composer(Composer::Computer);
     ASSERT_EQ(view.status, texts::kNoCombinations);
     EXPECT_EQ(marked_rows(), std::vector<int>{1});
-    EXPECT_TRUE(view.conflicts[1].starts_with("Guess 2 got")) << view.conflicts[1];
+    ASSERT_TRUE(std::holds_alternative<AnswerDifference>(view.conflicts[1]));
+    EXPECT_EQ(std::get<AnswerDifference>(view.conflicts[1]).guess, 2);
 }
 
 TEST_F(AfterGameTest, CancelLeavesTheAnswersAsTheyAreAndTheMarksInPlace) {
@@ -1198,8 +1198,7 @@ TEST_F(AfterGameTest, CancelLeavesTheAnswersAsTheyAreAndTheMarksInPlace) {
     EXPECT_EQ(flow.scores()[1], 20);
     EXPECT_EQ(flow.state(), GameState::ChoosingComposer);
     EXPECT_EQ(marked_rows(), std::vector<int>{0});
-    EXPECT_EQ(view.conflicts[0],
-              "Guess 1 got 2 black 0 white; with this code it should have had 1 black 1 white");
+    EXPECT_EQ(view.conflicts[0], AnswerMark(AnswerDifference{1, 20, 11}));
     EXPECT_EQ(view.status, texts::kSecretDiffers);
     view.answer_ok = true;
     flow.stop_game();
@@ -1216,7 +1215,8 @@ TEST_F(AfterGameTest, LaterCorrectionsAndAnswersAreMarkedAgainstTheKnownSecret) 
     // A correction to something else wrong keeps the mark, now saying so.
     ASSERT_TRUE(flow.correct_answer(1, 2));
     EXPECT_EQ(marked_rows(), std::vector<int>{0});
-    EXPECT_NE(view.conflicts[0].find("got 0 black 2 white"), std::string::npos);
+    ASSERT_TRUE(std::holds_alternative<AnswerDifference>(view.conflicts[0]));
+    EXPECT_EQ(std::get<AnswerDifference>(view.conflicts[0]).recorded, 2);
     ASSERT_TRUE(flow.correct_answer(1, 11));
     EXPECT_TRUE(marked_rows().empty());
     flow.confirm_composer(Composer::Player);
@@ -1248,10 +1248,10 @@ TEST_F(AfterGameTest, AnAgreeingSecretSaysSo) {
     flow.reveal_secret(code_of("1356"));
     EXPECT_EQ(view.status, texts::kSecretAgrees);
     // Guesses are left: the code is still to be reached, not missed.
-    EXPECT_EQ(flow.describe_secret(code_of("1356")),
-              describe_differences({}, /*game_ended=*/false));
-    EXPECT_EQ(flow.describe_secret(code_of("1366")),
-              "Guess 2 got 1 black 1 white; with this code it should have had 2 black 0 white");
+    EXPECT_EQ(flow.game_end(), GameEnd::InPlay);
+    EXPECT_TRUE(flow.secret_differences(code_of("1356")).empty());
+    const std::vector<AnswerDifference> against_1366{{2, 11, 20}};
+    EXPECT_EQ(flow.secret_differences(code_of("1366")), against_1366);
 }
 
 // The list of the codes that fit marks the code ComputerMind proposes when asked next, in
@@ -1302,7 +1302,7 @@ TEST_F(AfterGameTest, AnAgreeingSecretAfterALossWasNotReached) {
     configure(6, 3, 4);
     play({":B...", "5566:B...", "1536:B..."});
     ASSERT_EQ(flow.game_end(), GameEnd::Lost);
-    EXPECT_EQ(flow.describe_secret(code_of("2226")), describe_differences({}, true));
+    EXPECT_TRUE(flow.secret_differences(code_of("2226")).empty());
 }
 
 TEST_F(AfterGameTest, ACorrectionFromTheSecretLetsADrySearchGoOn) {
@@ -1370,31 +1370,37 @@ TEST_F(AfterGameTest, TheListWindowHearsOfEveryChangeToTheCodesThatFit) {
     answer("W.....");
     const FittingList list = flow.fitting_list();
     EXPECT_EQ(list.first.size(), kListedCodes);
-    EXPECT_EQ(list.total, std::stoull(view.count.substr(0, view.count.find(' '))));
+    EXPECT_EQ(view.count, list.total);
     flow.stop_game();
     EXPECT_EQ(flow.fitting_list().total, 0U);
 }
 
 TEST_F(AfterGameTest, TheGuessBeingComposedSaysHowGoodItIs) {
     play({":BW.."});
-    EXPECT_EQ(view.guess_check, "");
+    EXPECT_EQ(view.guess_check, std::nullopt);
     flow.confirm_composer(Composer::Player);
     compose("1");
-    EXPECT_EQ(view.guess_check, "It can still fit the answers");
-    EXPECT_EQ(view.guess_check_brief, "Can still fit");
+    ASSERT_TRUE(view.guess_check.has_value());
+    EXPECT_FALSE(view.guess_check->complete);
+    EXPECT_TRUE(view.guess_check->fits);
+    EXPECT_GT(view.guess_check->fitting, 0U);
     compose("12");
     // Two blacks already, where 1 2 3 4 got one.
-    EXPECT_EQ(view.guess_check, "It can no longer fit the answers");
+    ASSERT_TRUE(view.guess_check.has_value());
+    EXPECT_FALSE(view.guess_check->complete);
+    EXPECT_FALSE(view.guess_check->fits);
     compose("1356");
     const GuessCheck check = flow.check_composed_guess();
     EXPECT_TRUE(check.fits);
-    EXPECT_EQ(view.guess_check, describe_check(check));
-    EXPECT_TRUE(view.guess_check.starts_with("It fits the answers; it leaves at most "));
+    EXPECT_TRUE(check.complete);
+    EXPECT_EQ(view.guess_check, check);
     flow.take_back_peg(CellArray::Guess, 6);
-    EXPECT_EQ(view.guess_check, "It can still fit the answers");
+    ASSERT_TRUE(view.guess_check.has_value());
+    EXPECT_FALSE(view.guess_check->complete);
+    EXPECT_TRUE(view.guess_check->fits);
     compose("1356");
     flow.finish_player_guess();
-    EXPECT_EQ(view.guess_check, "");
+    EXPECT_EQ(view.guess_check, std::nullopt);
 }
 
 TEST_F(AfterGameTest, TheRecordTellsTheGuessesTheirAnswersAndTheEnd) {

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "analysis.h"
+#include "game_record.h"
 
 namespace trevolin {
 namespace {
@@ -319,11 +320,17 @@ TEST(GameWordsTest, EveryRecordReadsBackAsTheGameItRecords) {
         }
         std::vector<std::string> names(kDefaultNames.begin(), kDefaultNames.begin() + size.colours);
         names[0] = "close to brown, #8B4513";
-        const GameRecord record{size.length, size.colours, size.guess_limit, names, count,
-                                answered,    &history,     &scores,          end};
-        const GameText text = read_game(record_game(record), english(), {});
+        const GameSnapshot record{.settings = {static_cast<std::uint8_t>(size.length),
+                                               static_cast<std::uint8_t>(size.colours),
+                                               static_cast<std::uint8_t>(size.guess_limit)},
+                                  .history = history,
+                                  .scores = scores,
+                                  .guess_count = count,
+                                  .answered = answered,
+                                  .end = end};
+        const GameText text = read_game(record_game(record, names), english(), {});
         ASSERT_TRUE(std::holds_alternative<ReadGame>(text)) << outcome(text) << "\n"
-                                                            << record_game(record);
+                                                            << record_game(record, names);
         const ReadGame& game = std::get<ReadGame>(text);
         EXPECT_EQ(game.size, size);
         EXPECT_EQ(game.end, end);

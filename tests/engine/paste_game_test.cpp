@@ -255,8 +255,15 @@ TEST_F(PasteGameTest, NoSpoiltTextCrashesOrLoadsAnythingButWhatItReads) {
         }
         std::vector<std::string> names(words.colour_names.begin(),
                                        words.colour_names.begin() + colours);
-        return record_game({length, colours, limit, names, count, count - draw(0, 1), &history,
-                            &scores, GameEnd::InPlay});
+        const GameSnapshot game{
+            .settings = {static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(colours),
+                         static_cast<std::uint8_t>(limit)},
+            .history = history,
+            .scores = scores,
+            .guess_count = count,
+            .answered = count - draw(0, 1),
+            .end = GameEnd::InPlay};
+        return record_game(game, names);
     };
     const auto lines_of = [](const std::string& text) {
         std::vector<std::string> lines;

@@ -61,15 +61,19 @@ public:
         return answer_ok;
     }
 
-    void describe_answer(int row, std::string_view text) override { descriptions[row] = text; }
-    void mark_conflict(int row, std::string_view text) override { conflicts[row] = text; }
-    void show_count(std::string_view text) override { count = text; }
-    void fitting_changed() override { ++fitting_notices; }
-    void show_guess_check(std::string_view text, std::string_view brief) override {
-        guess_check = text;
-        guess_check_brief = brief;
+    void describe_answer(int row, std::optional<std::uint64_t> fitting) override {
+        descriptions[row] = fitting;
     }
+    void mark_conflict(int row, const AnswerMark& mark) override { conflicts[row] = mark; }
+    void show_count(std::optional<std::uint64_t> codes) override { count = codes; }
+    void fitting_changed() override { ++fitting_notices; }
+    void show_guess_check(const std::optional<GuessCheck>& check) override { guess_check = check; }
 
+    // Whether the clue block of `row` is marked as one of the answers to check.
+    bool marked(int row) const {
+        const auto it = conflicts.find(row);
+        return it != conflicts.end() && !std::holds_alternative<std::monostate>(it->second);
+    }
     bool is_enabled(Control control) const {
         const auto it = enabled.find(control);
         return it != enabled.end() && it->second;
@@ -101,12 +105,11 @@ public:
     std::string pending;
     int delay = 0;
     bool answer_ok = true;
-    std::map<int, std::string> descriptions;  // by board row
-    std::map<int, std::string> conflicts;     // by board row; "" for unmarked
-    std::string count;
+    std::map<int, std::optional<std::uint64_t>> descriptions;  // by board row
+    std::map<int, AnswerMark> conflicts;                       // by board row; empty for unmarked
+    std::optional<std::uint64_t> count;
     int fitting_notices = 0;
-    std::string guess_check;
-    std::string guess_check_brief;
+    std::optional<GuessCheck> guess_check;
 };
 
 }  // namespace trevolin::testing

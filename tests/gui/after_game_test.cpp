@@ -16,6 +16,7 @@
 #include "layout_helpers.h"
 #include "texts.h"
 #include "windows_fixture.h"
+#include "wording.h"
 
 using namespace trevolin;
 using namespace trevolin::testing;
@@ -359,8 +360,8 @@ void AfterGameTest::the_list_follows_answers_corrections_and_new_games() {
     answer(w, "BW..");
     QCOMPARE(listed(w), expected_list(w));
     QCOMPARE(list->findChild<QLabel*>("lbl_fitting")->text(),
-             text(describe_remaining(w.flow.fitting_list().total)) + QLatin1Char('\n') +
-                 text(describe_next(w.flow.fitting_list())));
+             describe_remaining(w.flow.fitting_list().total) + QLatin1Char('\n') +
+                 describe_next(w.flow.fitting_list()));
     w.correction = CorrectedAnswer{1, 4};
     w.trigger("mnu_correct");
     QCOMPARE(listed(w), expected_list(w));
@@ -448,7 +449,7 @@ void AfterGameTest::the_list_marks_what_computermind_proposes_next() {
     // Its answer is still to come, and the proposal after it with it.
     QCOMPARE(w.marked_codes(), QStringList{});
     QCOMPARE(list->findChild<QLabel*>("lbl_fitting")->text(),
-             text(describe_remaining(w.flow.fitting_list().total)));
+             describe_remaining(w.flow.fitting_list().total));
 }
 
 // 1 2 3 4 5 6 answered 1 black 1 white at 6 x 8 leaves 15,750 codes, and the first that repeats
@@ -552,7 +553,7 @@ void AfterGameTest::the_guess_check_shows_on_finished_and_the_count_panel() {
     QCOMPARE(w.main("cmd_finished")->toolTip(), QStringLiteral("It can still fit the answers"));
     QCOMPARE(panel->text(), QStringLiteral("Can still fit"));
     compose(w, "1356");
-    const QString full = text(describe_check(w.flow.check_composed_guess()));
+    const QString full = describe_check(w.flow.check_composed_guess());
     QVERIFY(full.startsWith("It fits the answers; it leaves at most "));
     QCOMPARE(w.main("cmd_finished")->toolTip(), full);
     QCOMPARE(w.main("cmd_finished")->accessibleDescription(), full);

@@ -354,7 +354,8 @@ void DialogKeysTest::the_secret_code_takes_each_key() {
                                       for (int p = 0; p < 4; ++p) {
                                           digits += char('0' + c[p]);
                                       }
-                                      return "verdict " + digits + "\nsecond line";
+                                      return QString::fromStdString("verdict " + digits +
+                                                                    "\nsecond line");
                                   },
                                   QRect()};
     SecretDialog dialog(question);
@@ -450,7 +451,7 @@ void DialogKeysTest::the_correction_dialog_says_the_guess_and_its_warning() {
 void DialogKeysTest::what_a_dialog_says_is_read_without_its_texts() {
     Windows w;
     GameSetup setup;
-    const SecretQuestion question{&setup, false, [](Code) { return std::string("verdict"); },
+    const SecretQuestion question{&setup, false, [](Code) { return QStringLiteral("verdict"); },
                                   QRect()};
     SecretDialog secret(question);
     AnswerDialog correction(1, 1, 4, Scores{}, GuessColours{});

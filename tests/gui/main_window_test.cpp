@@ -27,6 +27,7 @@
 #include "texts.h"
 #include "twips.h"
 #include "windows_fixture.h"
+#include "wording.h"
 
 using namespace trevolin;
 using namespace trevolin::testing;
@@ -1168,8 +1169,8 @@ void MainWindowTest::the_count_panel_is_off_until_switched_on() {
     drop_on(w.main("lbl_result_0"), kBlack);
     w.click("cmd_assign");
     QCOMPARE(w.main<QLabel>("StatusBar1_panel2")->text(),
-             QString::fromStdString(describe_remaining(
-                 counts_up_to_each_answer({4, 6, 1, &w.flow.history(), &w.flow.scores()})[0])));
+             describe_remaining(
+                 counts_up_to_each_answer({4, 6, 1, &w.flow.history(), &w.flow.scores()})[0]));
     w.action("mnu_count")->trigger();
     QVERIFY(!w.main("StatusBar1_panel2")->isVisible());
 }

@@ -10,7 +10,7 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "after_game.h"
+#include "guess_check.h"
 #include "analysis.h"
 #include "dialog_texts.h"
 #include "layout_helpers.h"
@@ -182,8 +182,7 @@ void TextFitTest::main_window_texts_read_whole_at_every_size() {
                 // whole beside it, at the largest count of this size.
                 for (const bool with_count : {false, true}) {
                     w.action("mnu_count")->setChecked(with_count);
-                    w.window.show_count(describe_remaining(
-                        misfit_histogram({length, colours, 0, nullptr, nullptr})[0]));
+                    w.window.show_count(misfit_histogram({length, colours, 0, nullptr, nullptr})[0]);
                     for (const QString& status : main_window_texts()) {
                         w.window.show_status(status.toStdString());
                         note(status_cut(w.main<QLabel>("StatusBar1_panel1")));
@@ -197,14 +196,13 @@ void TextFitTest::main_window_texts_read_whole_at_every_size() {
                         for (const bool fits : {true, false}) {
                             const GuessCheck check{true, fits, space, space,
                                                    static_cast<double>(space) - 0.1};
-                            w.window.show_guess_check(describe_check(check),
-                                                      describe_check_briefly(check));
+                            w.window.show_guess_check(check);
                             for (const QString& status : main_window_texts()) {
                                 w.window.show_status(status.toStdString());
                                 note(status_cut(w.main<QLabel>("StatusBar1_panel1")));
                             }
                             note(status_cut(w.main<QLabel>("StatusBar1_panel2")));
-                            w.window.show_guess_check({}, {});
+                            w.window.show_guess_check(std::nullopt);
                         }
                     }
                 }

@@ -85,7 +85,7 @@ struct Windows {
                 return ask_with_secret_dialog(parent, question);
             }
             if (secret) {
-                secret_said.push_back(question.describe(*secret));
+                secret_said.push_back(question.describe(*secret).toStdString());
             }
             ++secret_questions;
             return std::exchange(secret, std::nullopt);
