@@ -1235,7 +1235,18 @@ private:
                    w.flow.scores()[n] == game.guesses[n - 1].score &&
                    (n <= w.flow.recorded_answers()) == game.guesses[n - 1].answered;
         }
-        if (!same || w.flow.game_end() != game.end) {
+        // A text that says no code fits while its answers leave some stays in play: only the
+        // answers, not the text's word for the end, make a search run dry.
+        GameEnd end = game.end;
+        if (end == GameEnd::NoCodeFits) {
+            const GameSettings& s = w.setup.settings;
+            const SearchInput input{s.code_length, s.colour_count, w.flow.guess_count(),
+                                    &w.flow.history(), &w.flow.scores()};
+            if (count_fitting(misfit_histogram(input), 0) != 0) {
+                end = GameEnd::InPlay;
+            }
+        }
+        if (!same || w.flow.game_end() != end) {
             QFAIL(qPrintable(QStringLiteral("the board holds %1 guesses, ended %2, not the pasted "
                                             "game of %3, ended %4:\n")
                                  .arg(w.flow.guess_count())
