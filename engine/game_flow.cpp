@@ -160,10 +160,7 @@ void GameFlow::assign_clues() {
     } else if (m_guess_count == m_setup.settings.guess_limit) {
         m_state = GameState::Idle;
         m_ending = Ending::Answered;
-        std::string lost(texts::kLostBefore);
-        lost += std::to_string(m_setup.settings.guess_limit);
-        lost += texts::kLostAfter;
-        m_view->show_status(lost);
+        m_view->show_loss(m_setup.settings.guess_limit);
         end_finished_game();
     } else {
         m_state = GameState::ChoosingComposer;

@@ -59,7 +59,10 @@ public:
     virtual void set_enabled(Control control, bool enabled) = 0;
     virtual void set_visible(Control control, bool visible) = 0;
     virtual std::optional<Composer> composer_shown() const = 0;  // none until one is chosen
+    // One of the designed texts of texts.h, which the view translates.
     virtual void show_status(std::string_view text) = 0;
+    // The guesses ran out, `guess_limit` of them, before the code was found.
+    virtual void show_loss(int guess_limit) = 0;
     virtual void post_status_later(std::string_view text, int delay_ms) = 0;
     virtual void cancel_status_later() = 0;
     virtual bool ask_ok_cancel(std::string_view text, std::string_view title) = 0;

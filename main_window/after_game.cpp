@@ -114,18 +114,7 @@ void Form1::show_guess_check(const std::optional<GuessCheck>& check) {
     const QString brief = check ? describe_check_briefly(*check) : QString();
     m_cmd_finished->setToolTip(full);
     m_cmd_finished->setAccessibleDescription(full);
-    m_count_panel->setToolTip(full);
-    const bool resized = m_guess_check.isEmpty() != brief.isEmpty();
-    m_guess_check = brief;
-    // The check changes with every peg; a screen reader hears it on Finished instead.
-    if (m_guess_check.isEmpty()) {
-        m_count_panel->set_status(m_count_text, resized);
-    } else {
-        m_count_panel->set_status(m_guess_check, false);
-    }
-    if (resized) {
-        fit_status_panels();
-    }
+    m_status->show_guess_check(full, brief);
 }
 
 }  // namespace trevolin

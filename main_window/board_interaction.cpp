@@ -62,7 +62,7 @@ void Form1::connect_commands() {
         m_flow.set_fewest_guesses(on);
         fitting_changed();  // the list marks the proposal of the mode now in play
     });
-    connect(m_show_count, &QAction::toggled, this, &Form1::fit_status_panels);
+    connect(m_show_count, &QAction::toggled, m_status, &StatusLine::set_count_shown);
     connect(
         m_mnu_exit, &QAction::triggered, this,
         [this] {
@@ -89,8 +89,6 @@ void Form1::connect_commands() {
     connect(m_mnu_help, &QAction::triggered, this, [this] { show_help(); });
 
     connect_after_game();
-    m_status_timer.setSingleShot(true);
-    connect(&m_status_timer, &QTimer::timeout, this, &Form1::show_pending_status);
 }
 
 void Form1::correct_answer(int n) {

@@ -54,7 +54,7 @@ void Form1::build_controls() {
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("Form1_client"));
     setCentralWidget(m_client);
-    layout::make_fixed_window(this, QStringLiteral("Form1"), layout::to_qstring(texts::kTitle));
+    layout::make_fixed_window(this, QStringLiteral("Form1"), designed_text(texts::kTitle));
 
     QWidget* c = m_client;
     m_cmd_new = layout::button(c, "cmd_new", "New Game", {60, 180, 1155, 615});
@@ -82,12 +82,7 @@ void Form1::build_controls() {
         layout::frame(c, "frm_resultaattoekennen", "Clues", {4980, 90, 705, 585});
     m_frm_beschikbaar = layout::frame(c, "frm_beschikbaar", "Pegs", {6060, 120, 705, 3675});
 
-    m_status_panel = layout::status_bar(c, kDesignWidth, kDesignHeight);
-    m_count_panel = new StatusPanel(m_status_panel->parentWidget());
-    m_count_panel->setObjectName(QStringLiteral("StatusBar1_panel2"));
-    m_count_panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_count_panel->hide();
-    wrap_tooltip(m_count_panel);
+    m_status = new StatusLine(this, c, kDesignWidth, kDesignHeight);
     wrap_tooltip(m_cmd_finished);
     m_board_announcer = new Announcer(c);
     m_board_announcer->setObjectName(QStringLiteral("board_announcer"));
@@ -281,8 +276,7 @@ void Form1::apply_window_half() {
     m_board_height = window_height;
     set_client_size(window_width, window_height);
     const QFont status_font = comic_font(7, true);
-    m_status_panel->set_designed_font(status_font);
-    m_count_panel->set_designed_font(status_font);
+    m_status->set_designed_font(status_font);
     m_dimensions.fit_status_bar(status_font);
 }
 
@@ -292,9 +286,9 @@ void Form1::set_client_size(int width_twips, int board_height_twips) {
     const QSize before = size();
     m_client->setFixedSize(client);
     // The status bar stays docked at the bottom, across the whole width.
-    twips::set_geometry(m_status_panel->parentWidget(),
+    twips::set_geometry(m_status->bar(),
                         {0, height_twips - kStatusBarHeight, width_twips, kStatusBarHeight});
-    fit_status_panels();
+    m_status->fit_panels();
     setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
     if (size() != before) {
         layout::centre_on_screen(this);
@@ -317,18 +311,6 @@ void Form1::build_conflict_marks() {
             {60, 240 + kCellPitch * r, 3 * kClueSize + 60, 2 * kClueSize + 60});
         wrap_tooltip(m_conflict_marks[r]);
     }
-}
-
-// The count panel, when it is on, takes the right-hand part of the status bar.
-void Form1::fit_status_panels() {
-    constexpr int kCountWidth = 1500;
-    constexpr int kGuessCheckWidth = 2700;  // "Fits: at most 1296, 210.3 on average"
-    QWidget* bar = m_status_panel->parentWidget();
-    const int width = m_guess_check.isEmpty() ? kCountWidth : kGuessCheckWidth;
-    const int count_width = m_show_count->isChecked() ? twips::to_pixels(width) : 0;
-    m_status_panel->setGeometry(0, 0, bar->width() - count_width, bar->height());
-    m_count_panel->setGeometry(bar->width() - count_width, 0, count_width, bar->height());
-    m_count_panel->setVisible(m_show_count->isChecked());
 }
 
 QString Form1::cell_name(CellArray array, int index) const {

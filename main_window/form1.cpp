@@ -167,49 +167,24 @@ std::optional<Composer> Form1::composer_at(int index) const {
     return static_cast<Composer>(m_combo->itemData(index).toInt());
 }
 
-QString Form1::status_text() const {
-    return m_status_panel->text();
+void Form1::show_status(std::string_view text) {
+    m_status->show(text);
 }
 
-void Form1::show_status(std::string_view text) {
-    // While the program is busy the event loop does not run to paint the text, nor to answer a
-    // screen reader, which reads a notification's name only when it gets to it: each text shown
-    // then would be said as the last. The last is said once, when the command is done.
-    const bool busy = QGuiApplication::overrideCursor() != nullptr || m_replaying;
-    const QString shown = to_qstring(text);
-    m_status_unsaid = m_status_unsaid || (busy && shown != m_status_panel->text());
-    const bool said_before = shown == std::exchange(m_hushed, QString());
-    m_status_panel->set_status(shown, !busy && !said_before);
-    if (busy) {
-        m_status_panel->repaint();
-    }
+void Form1::show_loss(int guess_limit) {
+    m_status->show_lost(guess_limit);
 }
 
 void Form1::post_status_later(std::string_view text, int delay_ms) {
-    m_status_timer.start(delay_ms);
-    m_pending_status = to_qstring(text);
+    m_status->post_later(text, delay_ms);
 }
 
 void Form1::cancel_status_later() {
-    m_status_timer.stop();
-}
-
-// A delayed text guides the user on the board: a screen reader hears it only while the user is
-// in this window, and not once the user has done what it asks. After a choice in the list, "Select
-// in the combobox what you want" would come between the choice and its "Make your choice and
-// click OK", and every later choice would bring that back.
-void Form1::show_pending_status() {
-    const QWidget* active = QApplication::activeWindow();
-    const bool elsewhere = active != nullptr && active != this;
-    const bool done = m_pending_status == to_qstring(texts::kUseCombo) &&
-                      m_status_panel->text() == to_qstring(texts::kChooseAndOk);
-    m_hushed = done ? m_status_panel->text() : QString();
-    m_status_panel->set_status(m_pending_status, !elsewhere && !done);
-    m_status_timer.stop();
+    m_status->cancel_later();
 }
 
 bool Form1::ask_ok_cancel(std::string_view text, std::string_view title) {
-    return m_ask.abandon(this, to_qstring(text), to_qstring(title));
+    return m_ask.abandon(this, designed_text(text), designed_text(title));
 }
 
 void Form1::describe_answer(int row, std::optional<std::uint64_t> fitting) {
@@ -243,10 +218,7 @@ void Form1::describe_clue_block(int row) {
 }
 
 void Form1::show_count(std::optional<std::uint64_t> codes) {
-    m_count_text = codes ? describe_remaining(*codes) : QString();
-    if (m_guess_check.isEmpty()) {
-        m_count_panel->set_status(m_count_text);
-    }
+    m_status->show_count(codes);
 }
 
 }  // namespace trevolin

@@ -20,7 +20,7 @@
 #include "game_flow.h"
 #include "help_viewer.h"
 #include "secret_dialog.h"
-#include "status_panel.h"
+#include "status_line.h"
 
 class QComboBox;
 class QGroupBox;
@@ -54,9 +54,9 @@ public:
     // Both halves of applying the dialog's values.
     void apply_dimensions();
 
-    QString status_text() const;
-    QString pending_status() const { return m_pending_status; }
-    const QTimer& status_timer() const { return m_status_timer; }
+    QString status_text() const { return m_status->text(); }
+    QString pending_status() const { return m_status->pending(); }
+    const QTimer& status_timer() const { return m_status->timer(); }
     ColourPanel* cell(CellArray array, int index) const;
     HelpViewer* help_viewer() const { return m_help; }
     // Opens the help at the section under `anchor`, or at the top.
@@ -69,6 +69,7 @@ public:
     void set_visible(Control control, bool visible) override;
     std::optional<Composer> composer_shown() const override;
     void show_status(std::string_view text) override;
+    void show_loss(int guess_limit) override;
     void post_status_later(std::string_view text, int delay_ms) override;
     void cancel_status_later() override;
     bool ask_ok_cancel(std::string_view text, std::string_view title) override;
@@ -102,7 +103,6 @@ private:
     // form1.cpp
     QObject* control(Control name) const;
     std::optional<Composer> composer_at(int index) const;  // none for no item
-    void show_pending_status();
     // What is known of the answer in `row`: its count of fitting codes and why to check it.
     QStringList row_notes(int row) const;
     void describe_clue_block(int row);
@@ -122,7 +122,6 @@ private:
     QString cell_name(CellArray array, int index) const;
     void describe_cell(CellArray array, int index);
     void build_conflict_marks();
-    void fit_status_panels();
     // The colour number on a cell and the edge of a white clue, while they are switched on.
     void mark_cell(CellArray array, int index);
     void mark_cells();
@@ -188,8 +187,7 @@ private:
     QGroupBox* m_frm_result = nullptr;
     QGroupBox* m_frm_resultaattoekennen = nullptr;
     QGroupBox* m_frm_beschikbaar = nullptr;
-    StatusPanel* m_status_panel = nullptr;  // in StatusBar1, its parent
-    StatusPanel* m_count_panel = nullptr;   // beside it, while the count is switched on
+    StatusLine* m_status = nullptr;
     QAction* m_mnu_new = nullptr;
     QAction* m_mnu_stop = nullptr;
     QAction* m_mnu_correct = nullptr;
@@ -220,13 +218,6 @@ private:
     std::array<QString, kMaxGuesses> m_said_conflicts;  // each row's mark as last announced
     FittingWindow* m_fitting = nullptr;
     QAction* m_show_fitting = nullptr;
-    QString m_count_text;   // the count panel's count, while a guess check takes its place
-    QString m_guess_check;  // in brief, for the count panel; "" while no guess is composed
-
-    QTimer m_status_timer;  // the one delayed status message of the whole program
-    QString m_pending_status;
-    bool m_status_unsaid = false;  // shown while busy, to be announced when the command is done
-    QString m_hushed;  // the status a delayed text replaced without a word, not to be said again
     QString m_said_check;  // the check of the guess being composed as last announced
     // While a pasted game's turns are replayed, a screen reader is told only where they end:
     // statuses are held as while busy, and so are the controls' states and the cells' names.

@@ -205,10 +205,7 @@ void Form1::announce(const QString& text) {
 // One notification for all, after focus has moved: a screen reader reads a notification's name
 // when it gets to it, so two in a row would both say the last.
 void Form1::flush_announcements() {
-    if (m_status_unsaid) {
-        m_status_unsaid = false;
-        m_status_panel->announce(m_status_panel->text());
-    }
+    m_status->say_held();
     if (!m_announcements.isEmpty()) {
         m_board_announcer->say(as_sentences(m_announcements));
         m_announcements.clear();

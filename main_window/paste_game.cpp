@@ -139,7 +139,7 @@ void Form1::build_paste_menu(QMenu* game) {
             if (holds_text(mime)) {
                 paste_text(text_bytes(mime));
             } else {
-                m_status_panel->set_status(describe_empty_clipboard());
+                m_status->show_text(describe_empty_clipboard());
             }
             after_user_action();
         },
@@ -167,7 +167,7 @@ void Form1::paste_text(const QByteArray& text) {
         read_game(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
                   game_words(), in_force);
     if (const auto* fault = std::get_if<TextFault>(&read)) {
-        m_status_panel->set_status(describe_text_fault(*fault));
+        m_status->show_text(describe_text_fault(*fault));
         return;
     }
     const ReadGame& game = std::get<ReadGame>(read);
@@ -176,14 +176,16 @@ void Form1::paste_text(const QByteArray& text) {
     choice.colours = game.size.colours;
     choice.guesses = game.size.guess_limit;
     if (const auto [first, second] = alike_colours(choice); first != 0) {
-        m_status_panel->set_status(describe_alike_colours(first, second));
+        m_status->show_text(describe_alike_colours(first, second));
         return;
     }
     // Each turn replayed changes the board, its controls and the status line, and a screen
     // reader told of every step would drop most of them: it hears where the turns end.
     m_replaying = true;
+    m_status->set_replaying(true);
     const bool pasted = m_flow.paste_game(game, choice);
     m_replaying = false;
+    m_status->set_replaying(false);
     tell_replayed_board();
     if (pasted && game.size != in_force) {
         m_dimensions.set_sizes(choice.colours, choice.guesses, choice.code_length);

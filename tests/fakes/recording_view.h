@@ -47,6 +47,11 @@ public:
         status = text;
         log.push_back("status " + status);
     }
+    // Worded as the window says it in English, so that the tests read the status as the user.
+    void show_loss(int guess_limit) override {
+        show_status("Oh noo... Trevolin didn't message to find the code within " +
+                    std::to_string(guess_limit) + " guesses.");
+    }
     void post_status_later(std::string_view text, int delay_ms) override {
         pending = text;
         delay = delay_ms;

@@ -197,7 +197,9 @@ void AfterGameTest::after_a_loss_the_secret_marks_but_does_not_correct() {
     w.window.apply_dimensions();
     w.window.show();
     play(w, {":....", "5566:B...", "1536:...."});
-    QVERIFY(w.window.status_text().startsWith(text(texts::kLostBefore)));
+    QCOMPARE(
+        w.window.status_text(),
+        QStringLiteral("Oh noo... Trevolin didn't message to find the code within 3 guesses."));
     QVERIFY(w.action("mnu_secret")->isEnabled());
     QVERIFY(!w.action("mnu_correct")->isEnabled());
     w.secret = code("1356");

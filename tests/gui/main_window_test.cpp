@@ -1192,8 +1192,9 @@ void MainWindowTest::marks_and_counts_leave_with_a_lost_game() {
         w.click("cmd_finished");
         w.click("cmd_assign");
     }
-    QCOMPARE(w.window.status_text(),
-             text(texts::kLostBefore) + QStringLiteral("6") + text(texts::kLostAfter));
+    QCOMPARE(
+        w.window.status_text(),
+        QStringLiteral("Oh noo... Trevolin didn't message to find the code within 6 guesses."));
     const auto nothing_left = [&w] {
         for (int row = 0; row < kMaxGuesses; ++row) {
             QVERIFY2(!w.main(layout::indexed("frm_conflict", row))->isVisibleTo(&w.window),

@@ -76,7 +76,7 @@ QSet<QString> program_texts() {
         all << text(t);
     }
     for (int limit = kMinDimension; limit <= kMaxGuesses; ++limit) {
-        all << text(texts::kLostBefore) + QString::number(limit) + text(texts::kLostAfter);
+        all << describe_loss(limit);
     }
     return all;
 }
@@ -294,8 +294,7 @@ private:
     bool is_end_text(const QString& status) const {
         return status == text(texts::kWon) || status == text(texts::kNoCombinations) ||
                status == text(texts::kSeeHelp) ||
-               (status.startsWith(text(texts::kLostBefore)) &&
-                status.endsWith(text(texts::kLostAfter)));
+               status == describe_loss(m_windows->setup.settings.guess_limit);
     }
 
     // No game runs: nothing is counted, and only a known secret marks rows: the winning guess of

@@ -136,7 +136,7 @@ QStringList main_window_texts() {
           texts::kSecretAgrees,    texts::kSecretDiffers,  texts::kGameCopied}) {
         all << text(t);
     }
-    all << text(texts::kLostBefore) + QStringLiteral("8") + text(texts::kLostAfter);
+    all << describe_loss(8);
     // What a paste that cannot be read says, each kind at its longest.
     all << text(texts::kGamePasted) << describe_alike_colours(7, 8) << describe_empty_clipboard();
     const std::string longest_word(16, 'W');

@@ -49,6 +49,7 @@ QList<Entry> read_catalogue(const QString& path) {
     QString context;
     QString source;
     QString comment;
+    bool numerus = false;  // an attribute of the message, whose translation holds its forms
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) {
@@ -63,6 +64,7 @@ QList<Entry> read_catalogue(const QString& path) {
         } else if (name == QLatin1String("message")) {
             source.clear();
             comment.clear();
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
             entries.append(Entry{});
         } else if (name == QLatin1String("source")) {
             source = xml.readElementText();
@@ -70,8 +72,6 @@ QList<Entry> read_catalogue(const QString& path) {
             comment = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            const bool numerus =
-                xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
             if (!type.isEmpty()) {
                 entries.last().finished = false;
             }
@@ -95,10 +95,12 @@ QList<Entry> read_catalogue(const QString& path) {
 QSet<QString> marked_texts() {
     QTemporaryDir dir;
     const QString ts = dir.filePath(QStringLiteral("marked.ts"));
+    // The engine's designed texts are marked as the catalogues' build marks them.
     QStringList arguments = {QStringLiteral("-locations"), QStringLiteral("none"),
-                             QStringLiteral("-silent")};
-    for (const char* folder : {"widgets", "main_window", "dimensions_dialog"}) {
-        arguments << QStringLiteral(TREVOLIN_SOURCE_DIR "/") + QLatin1String(folder);
+                             QStringLiteral("-silent"), QStringLiteral("-tr-function-alias"),
+                             QStringLiteral("QT_TRANSLATE_NOOP+=TREVOLIN_TEXT")};
+    for (const char* source : {"widgets", "main_window", "dimensions_dialog", "engine/texts.h"}) {
+        arguments << QStringLiteral(TREVOLIN_SOURCE_DIR "/") + QLatin1String(source);
     }
     arguments << QStringLiteral("-ts") << ts;
     QProcess lupdate;
