@@ -39,7 +39,7 @@ void Form1::connect_commands() {
             m_flow.choose_composer(*composer);
         }
         // A screen reader does not say a closed list's new value by itself.
-        announce(m_combo->itemText(index));
+        m_speech->announce(m_combo->itemText(index));
         after_user_action();
     });
     connect(m_cmd_ok, &QPushButton::clicked, this, command([this] {

@@ -84,8 +84,7 @@ void Form1::build_controls() {
 
     m_status = new StatusLine(this, c, kDesignWidth, kDesignHeight);
     wrap_tooltip(m_cmd_finished);
-    m_board_announcer = new Announcer(c);
-    m_board_announcer->setObjectName(QStringLiteral("board_announcer"));
+    m_speech = new BoardSpeech(this, c, m_flow, *this, *m_status, m_cmd_finished);
 
     m_cmd_assign->setEnabled(false);
     m_cmd_ok->setEnabled(false);

@@ -51,9 +51,9 @@ Form1::Form1(GameFlow& flow, DimensionsDialog& dimensions, Form1Questions questi
     build_conflict_marks();
     connect_commands();
     set_tab_order();
-    add_row_reading_keys();
+    m_speech->add_row_reading_keys();
     add_new_game_key();
-    announce_option_changes();
+    m_speech->announce_option_changes();
     m_flow.set_view(this);
     m_dimensions.set_accept_handler([this] { dimensions_accepted(); });
     m_dimensions.set_close_handler([this] {
@@ -127,7 +127,7 @@ void Form1::paint_cell(CellArray array, int index, ColourValue colour) {
     // A guess gone from the board is announced again when one comes in its row, though the
     // count of guesses may be the same as before: a new game after a dry first search.
     if (array == CellArray::Guess && colour == kEmptyColour) {
-        m_spoken_guesses = std::min(m_spoken_guesses, index / kRowPitch);
+        m_speech->forget_guesses_from(index / kRowPitch);
     }
     cell(array, index)->set_colour(colour);
     if (!m_replaying) {
@@ -188,28 +188,23 @@ bool Form1::ask_ok_cancel(std::string_view text, std::string_view title) {
 }
 
 void Form1::describe_answer(int row, std::optional<std::uint64_t> fitting) {
-    m_row_counts.at(row) = fitting ? describe_count(*fitting) : QString();
+    m_speech->set_row_count(row, fitting ? describe_count(*fitting) : QString());
     describe_clue_block(row);
 }
 
 void Form1::mark_conflict(int row, const AnswerMark& mark) {
-    m_row_conflicts.at(row) = describe_mark(mark);
-    m_conflict_marks.at(row)->setVisible(!m_row_conflicts.at(row).isEmpty());
-    m_conflict_marks.at(row)->setToolTip(m_row_conflicts.at(row));
+    const QString words = describe_mark(mark);
+    m_speech->set_row_mark(row, words);
+    m_conflict_marks.at(row)->setVisible(!words.isEmpty());
+    m_conflict_marks.at(row)->setToolTip(words);
     describe_clue_block(row);
-}
-
-QStringList Form1::row_notes(int row) const {
-    QStringList notes{m_row_counts.at(row), m_row_conflicts.at(row)};
-    notes.removeAll(QString());
-    return notes;
 }
 
 void Form1::describe_clue_block(int row) {
     if (m_replaying) {
         return;
     }
-    const QString text = row_notes(row).join('\n');
+    const QString text = m_speech->row_notes(row).join('\n');
     // Only the clue cells in view: the others would only add events.
     for (int p = 0; p < m_setup.settings.code_length; ++p) {
         m_result[kRowPitch * row + p]->setToolTip(text);

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "answer_dialog.h"
+#include "board_speech.h"
 #include "cell_keys.h"
 #include "colour_panel.h"
 #include "dimensions_dialog.h"
@@ -103,8 +104,7 @@ private:
     // form1.cpp
     QObject* control(Control name) const;
     std::optional<Composer> composer_at(int index) const;  // none for no item
-    // What is known of the answer in `row`: its count of fitting codes and why to check it.
-    QStringList row_notes(int row) const;
+    // The notes on the answer in `row` on its clue cells.
     void describe_clue_block(int row);
 
     // board_layout.cpp
@@ -157,16 +157,7 @@ private:
     void focus_next_step();
     // Makes `widget` the control that has focus in this window, active or not.
     void move_focus_to(QWidget* widget);
-    // What a screen reader is told besides the status line: one announcement after each
-    // action, of what it changed on the board that the focused control does not say.
-    void announce(const QString& text);
-    void announce_board_changes();
-    void flush_announcements();
-    QString row_colours(CellArray array, int first) const;
-    void read_row(int n);
-    void add_row_reading_keys();
     void add_new_game_key();
-    void announce_option_changes();
 
     const GameSetup& m_setup;  // the game flow's, which it alone writes
     GameFlow& m_flow;
@@ -202,8 +193,6 @@ private:
     GameState m_focus_state = GameState::Idle;
     int m_focus_guess_count = 0;
     std::array<QFrame*, kMaxGuesses> m_conflict_marks{};
-    std::array<QString, kMaxGuesses> m_row_counts;
-    std::array<QString, kMaxGuesses> m_row_conflicts;
 
     std::array<ColourPanel*, kMaxCodeLength> m_code{};
     std::array<ColourPanel*, kBoardCells> m_guess{};
@@ -211,14 +200,9 @@ private:
     std::array<ColourPanel*, kMaxColours> m_pegs{};
     QHash<const QObject*, std::pair<CellArray, int>> m_drop_targets;
 
-    Announcer* m_board_announcer = nullptr;
-    QStringList m_announcements;
-    int m_spoken_guesses = 0;  // the guesses whose colours have been announced
-    bool m_spoken_secret = false;
-    std::array<QString, kMaxGuesses> m_said_conflicts;  // each row's mark as last announced
+    BoardSpeech* m_speech = nullptr;
     FittingWindow* m_fitting = nullptr;
     QAction* m_show_fitting = nullptr;
-    QString m_said_check;  // the check of the guess being composed as last announced
     // While a pasted game's turns are replayed, a screen reader is told only where they end:
     // statuses are held as while busy, and so are the controls' states and the cells' names.
     bool m_replaying = false;

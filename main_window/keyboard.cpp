@@ -11,31 +11,11 @@
 #include <QShortcut>
 
 #include "cell_keys.h"
-#include "colour_names.h"
 #include "layout_helpers.h"
 
 #include "form1.h"
 
 namespace trevolin {
-
-namespace {
-
-// Texts said one after the other, each ended by a full stop unless it ends a sentence itself;
-// the last is left as it is.
-QString as_sentences(const QStringList& texts) {
-    QString said;
-    for (const QString& text : texts) {
-        if (!said.isEmpty()) {
-            const QChar end = said.back();
-            said += end == u'.' || end == u'!' || end == u'?' ? QStringLiteral(" ")
-                                                              : QStringLiteral(". ");
-        }
-        said += text;
-    }
-    return said;
-}
-
-}  // namespace
 
 // The left column from top to bottom, then the guess in play, Finished below it, and the
 // clues beside it. Cells out of play take no focus, so Tab passes them by.
@@ -61,7 +41,7 @@ bool Form1::handle_cell_key(CellArray array, int index, const QKeyEvent* key) {
     const bool put = puts_peg(array, command) && m_flow.accepts_drop(array, index);
     const bool handled = take_cell_key(array, index, command);
     if (put || cell(array, index)->colour() != before) {
-        announce(cell_name(array, index));
+        m_speech->announce(cell_name(array, index));
     }
     return handled;
 }
@@ -143,8 +123,7 @@ void Form1::after_user_action() {
         }
     }
     focus_next_step();
-    announce_board_changes();
-    flush_announcements();
+    m_speech->tell_action_done();
 }
 
 void Form1::focus_next_step() {
@@ -194,125 +173,6 @@ void Form1::move_focus_to(QWidget* widget) {
         widget->clearFocus();
     }
     widget->setFocus(Qt::OtherFocusReason);
-}
-
-void Form1::announce(const QString& text) {
-    if (!text.isEmpty() && !m_announcements.contains(text)) {
-        m_announcements << text;
-    }
-}
-
-// One notification for all, after focus has moved: a screen reader reads a notification's name
-// when it gets to it, so two in a row would both say the last.
-void Form1::flush_announcements() {
-    m_status->say_held();
-    if (!m_announcements.isEmpty()) {
-        m_board_announcer->say(as_sentences(m_announcements));
-        m_announcements.clear();
-    }
-}
-
-// A guess that has just come on the board, and the secret code once it is found.
-void Form1::announce_board_changes() {
-    if (m_flow.state() == GameState::Idle) {
-        m_spoken_guesses = 0;
-    } else if (m_flow.state() == GameState::AwaitingClues &&
-               m_flow.guess_count() != m_spoken_guesses) {
-        m_spoken_guesses = m_flow.guess_count();
-        announce(QStringLiteral("Guess %1: %2")
-                     .arg(m_spoken_guesses)
-                     .arg(row_colours(CellArray::Guess, kRowPitch * (m_spoken_guesses - 1))));
-    }
-    const bool found = (cell(CellArray::Code, 0)->colour() & kSystemColourFlag) == 0;
-    if (found && !m_spoken_secret) {
-        announce(QStringLiteral("The secret code: %1").arg(row_colours(CellArray::Code, 0)));
-    }
-    m_spoken_secret = found;
-    // The check of the guess being composed is said as it changes, while pegs are put: the full
-    // check is Finished's description, which a screen reader reads when focus comes there.
-    const QString check = m_cmd_finished->accessibleDescription();
-    if (check != m_said_check) {
-        if (focusWidget() != m_cmd_finished) {
-            announce(check);
-        }
-        m_said_check = check;
-    }
-    // A mark is said when it comes or changes, judged once the action is done: one action may
-    // take the marks off and put them back. Rows marked by one search share their text, which
-    // is said once.
-    for (int r = 0; r < kMaxGuesses; ++r) {
-        if (m_row_conflicts.at(r) != m_said_conflicts.at(r)) {
-            announce(m_row_conflicts.at(r));
-            m_said_conflicts.at(r) = m_row_conflicts.at(r);
-        }
-    }
-}
-
-QString Form1::row_colours(CellArray array, int first) const {
-    QStringList colours;
-    for (int p = 0; p < m_setup.settings.code_length; ++p) {
-        colours << layout::to_qstring(colour_name(cell(array, first + p)->colour()));
-    }
-    return colours.join(QStringLiteral(", "));
-}
-
-// Guess n with its answer and what the program says about that answer.
-void Form1::read_row(int n) {
-    // A row is on the board once one of its cells shows a colour: the one being composed too.
-    bool shown = false;
-    for (int p = 0; p < m_setup.settings.code_length; ++p) {
-        shown = shown || (cell(CellArray::Guess, kRowPitch * (n - 1) + p)->colour() &
-                          kSystemColourFlag) == 0;
-    }
-    QString words;
-    if (!shown) {
-        words = QStringLiteral("Guess %1 is not on the board").arg(n);
-    } else {
-        words = QStringLiteral("Guess %1: %2")
-                    .arg(n)
-                    .arg(row_colours(CellArray::Guess, kRowPitch * (n - 1)));
-        // An ended game keeps its answers on the board, though none is open to correction.
-        if (n <= m_flow.recorded_answers()) {
-            const Score score = m_flow.scores()[n];
-            words += QStringLiteral(", answered %1 black, %2 white")
-                         .arg(score / kBlackPeg)
-                         .arg(score % kBlackPeg);
-        }
-        QStringList notes = row_notes(n - 1);
-        notes.prepend(words);
-        words = as_sentences(notes);
-    }
-    announce(words);
-    flush_announcements();
-}
-
-// Ctrl with the digit of a guess reads that row, from anywhere in the window.
-void Form1::add_row_reading_keys() {
-    for (int n = 1; n <= kMaxGuesses; ++n) {
-        auto* key = new QShortcut(QKeySequence(Qt::CTRL | (Qt::Key_0 + n)), this);
-        key->setObjectName(layout::indexed("key_read_guess", n));
-        connect(key, &QShortcut::activated, this, [this, n] { read_row(n); });
-    }
-}
-
-// The Game menu's options closed with their access key leave a screen reader nothing to say of
-// their new state: it is announced, in the words an option of the open menu reads with.
-void Form1::announce_option_changes() {
-    for (QAction* option : findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
-        if (!option->isCheckable()) {
-            continue;
-        }
-        connect(option, &QAction::toggled, this, [this, option](bool on) {
-            // The list's item chosen again while its window is open leads into the window and
-            // stays ticked: nothing changed.
-            if (option->isChecked() != on) {
-                return;
-            }
-            announce(option->iconText() +
-                     (on ? QStringLiteral(" checked") : QStringLiteral(" not checked")));
-            flush_announcements();
-        });
-    }
 }
 
 // Ctrl+N does what New Game does whenever the button is offered. The menu's New game stays

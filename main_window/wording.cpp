@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include "colour_names.h"
 #include "layout_helpers.h"
 #include "texts.h"
 
@@ -56,6 +57,10 @@ QString guess_list(AnswerSet set) {
 }
 
 }  // namespace
+
+QString colour_text(ColourValue colour) {
+    return layout::to_qstring(colour_name(colour));
+}
 
 QString describe_pegs(Score score) {
     return number(score / kBlackPeg) + QStringLiteral(" black ") + number(score % kBlackPeg) +
