@@ -22,4 +22,8 @@ FittingList fitting_codes(const SearchInput& input, std::optional<Code> next, st
     return list;
 }
 
+FittingList fitting_list(const GameSnapshot& game, std::optional<Code> next) {
+    return game.guess_count > 0 ? fitting_codes(game.answers(), next) : FittingList{};
+}
+
 }  // namespace trevolin

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "game_snapshot.h"
 #include "search_types.h"
 
 namespace trevolin {
@@ -28,5 +29,8 @@ struct FittingList {
 };
 FittingList fitting_codes(const SearchInput& input, std::optional<Code> next = std::nullopt,
                           std::size_t limit = kListedCodes);
+// The codes that fit the answers of the game on the board, with ComputerMind's `next` proposal;
+// an empty list while no game is on the board.
+FittingList fitting_list(const GameSnapshot& game, std::optional<Code> next);
 
 }  // namespace trevolin

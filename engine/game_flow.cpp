@@ -659,11 +659,6 @@ void GameFlow::mark_wrong_answers() {
     }
 }
 
-FittingList GameFlow::fitting_list() const {
-    return game_on_board() ? fitting_codes(search_input(recorded_answers()), next_proposal())
-                           : FittingList{};
-}
-
 GuessCheck GameFlow::check_composed_guess() const {
     Code guess{};
     for (int p = 0; p < length(); ++p) {
@@ -740,14 +735,6 @@ void GameFlow::put_pegs(CellArray array, int row, const std::vector<ColourValue>
     for (std::size_t p = 0; p < pegs.size(); ++p) {
         drop_peg(array, kRowPitch * row + static_cast<int>(p), pegs[p]);
     }
-}
-
-std::string GameFlow::game_record() const {
-    std::vector<std::string> names;
-    for (int k = 1; k <= m_setup.settings.colour_count; ++k) {
-        names.push_back(colour_name(colour_of(m_setup, k)));
-    }
-    return record_game(snapshot(), names);
 }
 
 }  // namespace trevolin

@@ -16,7 +16,6 @@
 #include "controls.h"
 #include "fitting_list.h"
 #include "game_end.h"
-#include "game_record.h"
 #include "game_snapshot.h"
 #include "game_text.h"
 #include "guess_check.h"
@@ -136,8 +135,8 @@ public:
     // After the game, or whenever the real secret is known: the answers it would have given
     // differently. Open while a game has an answer recorded and after a loss.
     bool may_enter_secret() const;
-    // The game on the board, for the queries of wrong_answers.h, fitting_list.h and
-    // game_record.h; once a game has ended every guess on the board counts as answered.
+    // The game on the board, for the queries of wrong_answers.h and fitting_list.h and for its
+    // record; once a game has ended every guess on the board counts as answered.
     GameSnapshot snapshot() const;
     std::vector<AnswerDifference> secret_differences(Code secret) const;
     // The real secret the user entered for the game on the board; zeros when none was, or once
@@ -150,15 +149,12 @@ public:
     // The guesses on the board with an answer: all of them once a game has ended.
     int recorded_answers() const;
     bool game_on_board() const { return m_guess_count > 0; }
-    FittingList fitting_list() const;
     // The code ComputerMind would propose if asked now, in the mode it plays in; none unless the
     // composer is being chosen.
     std::optional<Code> next_proposal() const;
     // The row being composed against the codes that fit; empty positions hold 0.
     GuessCheck check_composed_guess() const;
     GameEnd game_end() const;
-    // The game so far as plain text.
-    std::string game_record() const;
     // Puts a game read from text on the board as if it had been played: each guess composed
     // by the player and answered in turn, so that the counts, marks and everything else said
     // after a turn follow, and a text that ends with the win or the loss leaves the game ended.

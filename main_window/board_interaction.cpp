@@ -20,7 +20,7 @@ namespace trevolin {
 
 using layout::to_qstring;
 
-void Form1::connect_commands() {
+void Form1::connect_game_commands() {
     // Every command ends by bringing keyboard focus up to date. The menu's commands are
     // queued: one invoked through the accessibility bus must not hold the bus while a question
     // it opens waits for its answer.
@@ -57,6 +57,9 @@ void Form1::connect_commands() {
             Qt::QueuedConnection);
     connect(m_mnu_correct, &QAction::triggered, this,
             command([this] { correct_answer(m_flow.answered()); }), Qt::QueuedConnection);
+}
+
+void Form1::connect_window_commands() {
     connect(m_show_numbers, &QAction::toggled, this, &Form1::mark_cells);
     connect(m_mnu_fewest, &QAction::toggled, this, [this](bool on) {
         m_flow.set_fewest_guesses(on);
@@ -87,8 +90,6 @@ void Form1::connect_commands() {
     }
     // F1 is the Help command's shortcut, so that the key and the command open the same help.
     connect(m_mnu_help, &QAction::triggered, this, [this] { show_help(); });
-
-    connect_after_game();
 }
 
 void Form1::correct_answer(int n) {

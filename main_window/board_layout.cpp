@@ -118,7 +118,8 @@ void Form1::build_menu() {
     m_mnu_stop->setEnabled(false);
     m_mnu_correct = add(game, "mnu_correct", tr("&Correct an answer..."));
     m_mnu_correct->setEnabled(false);
-    build_after_game_menu(game);
+    m_after_game->build_menu(game);
+    build_paste_menu(game);
     m_show_count = add(game, "mnu_count", tr("Show how many codes &fit"));
     m_show_count->setCheckable(true);
     m_show_numbers = add(game, "mnu_numbers", tr("Show colour n&umbers"));

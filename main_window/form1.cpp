@@ -46,10 +46,15 @@ Form1::Form1(GameFlow& flow, DimensionsDialog& dimensions, Form1Questions questi
       m_ask(std::move(questions)) {
     install_accessible_roles();
     build_controls();
+    m_after_game = new AfterGameCommands(
+        {this, [this] { return board_on_desktop(); }, [this] { after_user_action(); }}, m_flow,
+        m_ask.secret, *m_status);
     build_menu();
     build_cells();
     build_conflict_marks();
-    connect_commands();
+    connect_game_commands();
+    connect_window_commands();
+    m_after_game->connect_commands(m_show_numbers);
     set_tab_order();
     m_speech->add_row_reading_keys();
     add_new_game_key();
@@ -102,9 +107,9 @@ QObject* Form1::control(Control name) const {
         case Control::mnu_dimensions:
             return m_mnu_dimensions;
         case Control::mnu_secret:
-            return m_mnu_secret;
+            return m_after_game->secret_command();
         case Control::mnu_copy:
-            return m_mnu_copy;
+            return m_after_game->copy_command();
     }
     return nullptr;
 }
@@ -210,6 +215,17 @@ void Form1::describe_clue_block(int row) {
         m_result[kRowPitch * row + p]->setToolTip(text);
         set_accessible_description(m_result[kRowPitch * row + p], text);
     }
+}
+
+void Form1::fitting_changed() {
+    m_after_game->fitting_changed();
+}
+
+void Form1::show_guess_check(const std::optional<GuessCheck>& check) {
+    const QString full = check ? describe_check(*check) : QString();
+    m_cmd_finished->setToolTip(full);
+    m_cmd_finished->setAccessibleDescription(full);
+    m_status->show_guess_check(full, check ? describe_check_briefly(*check) : QString());
 }
 
 void Form1::show_count(std::optional<std::uint64_t> codes) {

@@ -12,15 +12,14 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "after_game_commands.h"
 #include "answer_dialog.h"
 #include "board_speech.h"
 #include "cell_keys.h"
 #include "colour_panel.h"
 #include "dimensions_dialog.h"
-#include "fitting_window.h"
 #include "game_flow.h"
 #include "help_viewer.h"
-#include "secret_dialog.h"
 #include "status_line.h"
 
 class QComboBox;
@@ -81,8 +80,7 @@ public:
     // Opens the correction of an answer, starting at guess n.
     void correct_answer(int n);
 
-    // after_game.cpp: the real secret, the codes that fit, the guess check and the copy.
-    FittingWindow* fitting_window() const { return m_fitting; }
+    FittingWindow* fitting_window() const { return m_after_game->fitting_window(); }
     void fitting_changed() override;
     void show_guess_check(const std::optional<GuessCheck>& check) override;
 
@@ -127,20 +125,16 @@ private:
     void mark_cells();
     void set_guess_key_actions();
 
-    // after_game.cpp
-    void build_after_game_menu(QMenu* game);
-    void connect_after_game();
-    void enter_secret();
-    void copy_game();
-    void show_fitting(bool on);
-
     // paste_game.cpp
     void build_paste_menu(QMenu* game);
-    GameWords game_words() const;
+    GameWords game_words(bool english) const;
     void tell_replayed_board();
 
     // board_interaction.cpp
-    void connect_commands();
+    // The turns of the game: the buttons, the list and the menu's commands that play them.
+    void connect_game_commands();
+    // The rest of the menus: the options, the dialog, the help and the end of the program.
+    void connect_window_commands();
     void open_dimensions();
     void dimensions_accepted();
 
@@ -182,8 +176,6 @@ private:
     QAction* m_mnu_new = nullptr;
     QAction* m_mnu_stop = nullptr;
     QAction* m_mnu_correct = nullptr;
-    QAction* m_mnu_secret = nullptr;
-    QAction* m_mnu_copy = nullptr;
     QAction* m_show_count = nullptr;
     QAction* m_show_numbers = nullptr;
     QAction* m_mnu_fewest = nullptr;
@@ -201,8 +193,7 @@ private:
     QHash<const QObject*, std::pair<CellArray, int>> m_drop_targets;
 
     BoardSpeech* m_speech = nullptr;
-    FittingWindow* m_fitting = nullptr;
-    QAction* m_show_fitting = nullptr;
+    AfterGameCommands* m_after_game = nullptr;
     // While a pasted game's turns are replayed, a screen reader is told only where they end:
     // statuses are held as while busy, and so are the controls' states and the cells' names.
     bool m_replaying = false;

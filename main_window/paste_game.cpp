@@ -15,6 +15,8 @@
 
 #include "colour_names.h"
 #include "form1.h"
+#include "record_writer.h"
+#include "wording.h"
 
 namespace trevolin {
 
@@ -148,24 +150,37 @@ void Form1::build_paste_menu(QMenu* game) {
 }
 
 // Every colour a game may have in play, by its number: those in play now, then those that a
-// larger number of colours would bring in.
-GameWords Form1::game_words() const {
-    GameWords words;
+// larger number of colours would bring in. In the user's language, as Copy the game writes, or
+// in the words of a record copied in English.
+GameWords Form1::game_words(bool english) const {
+    std::vector<std::string> names;
     const Selection selection = m_dimensions.choice().selection;
     for (int k = 1; k <= kMaxColours; ++k) {
         const ColourValue colour =
             k <= m_setup.settings.colour_count ? colour_of(m_setup, k) : selection.at(k - 1);
-        words.colour_names.push_back(colour_name(colour));
+        names.push_back(english ? colour_name(colour) : colour_text(colour).toStdString());
     }
-    return words;
+    if (english) {
+        GameWords words;
+        words.colour_names = std::move(names);
+        return words;
+    }
+    return record_words(names);
 }
 
 void Form1::paste_text(const QByteArray& text) {
     const GameSettings& s = m_setup.settings;
     const GameSize in_force{s.code_length, s.colour_count, s.guess_limit};
-    const GameText read =
-        read_game(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                  game_words(), in_force);
+    const std::string_view bytes(text.constData(), static_cast<std::size_t>(text.size()));
+    GameText read = read_game(bytes, game_words(false), in_force);
+    // A record copied under another locale is most likely in English, the program's own; a fault
+    // is told in the words of the user's language, which the text was read in first.
+    if (std::holds_alternative<TextFault>(read)) {
+        GameText english = read_game(bytes, game_words(true), in_force);
+        if (std::holds_alternative<ReadGame>(english)) {
+            read = std::move(english);
+        }
+    }
     if (const auto* fault = std::get_if<TextFault>(&read)) {
         m_status->show_text(describe_text_fault(*fault));
         return;

@@ -5,13 +5,16 @@
 #include <array>
 #include <charconv>
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
 #include "colour_names.h"
 #include "layout_helpers.h"
-#include "texts.h"
 
+// A count of codes is asked for in its singular and its plural form: Qt takes the forms of a
+// plural from a catalogue, and English, the source language, has none. Each is a numerus
+// message, so a catalogue gives both the forms of its own language.
 namespace trevolin {
 
 namespace {
@@ -34,8 +37,11 @@ QString one_decimal(double value) {
         .replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
+// Every count of codes fits an int: there are at most 8 to the 6th.
 QString codes(std::uint64_t count) {
-    return number(count) + (count == 1 ? QStringLiteral(" code") : QStringLiteral(" codes"));
+    const int n = static_cast<int>(count);
+    return n == 1 ? QCoreApplication::translate("Wording", "%n code", nullptr, n)
+                  : QCoreApplication::translate("Wording", "%n codes", nullptr, n);
 }
 
 QString guess_list(AnswerSet set) {
@@ -45,15 +51,13 @@ QString guess_list(AnswerSet set) {
             numbers << number(static_cast<std::uint64_t>(n));
         }
     }
-    QString words = numbers.size() == 1 ? QStringLiteral("the answer to guess ")
-                                        : QStringLiteral("the answers to guesses ");
-    for (qsizetype i = 0; i < numbers.size(); ++i) {
-        if (i > 0) {
-            words += i + 1 == numbers.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
-        }
-        words += numbers[i];
+    if (numbers.size() == 1) {
+        return QCoreApplication::translate("Wording", "the answer to guess %1")
+            .arg(numbers.front());
     }
-    return words;
+    const QString last = numbers.takeLast();
+    return QCoreApplication::translate("Wording", "the answers to guesses %1 and %2")
+        .arg(numbers.join(QStringLiteral(", ")), last);
 }
 
 }  // namespace
@@ -63,38 +67,47 @@ QString colour_text(ColourValue colour) {
 }
 
 QString describe_pegs(Score score) {
-    return number(score / kBlackPeg) + QStringLiteral(" black ") + number(score % kBlackPeg) +
-           QStringLiteral(" white");
+    return QCoreApplication::translate("Wording", "%1 black %2 white")
+        .arg(number(score / kBlackPeg), number(score % kBlackPeg));
 }
 
 QString describe_remaining(std::uint64_t codes) {
-    return number(codes) +
-           (codes == 1 ? QStringLiteral(" code fits") : QStringLiteral(" codes fit"));
+    const int n = static_cast<int>(codes);
+    return n == 1 ? QCoreApplication::translate("Wording", "%n code fits", nullptr, n)
+                  : QCoreApplication::translate("Wording", "%n codes fit", nullptr, n);
 }
 
 QString describe_count(std::uint64_t codes) {
-    return describe_remaining(codes) + QStringLiteral(" the answers up to here");
+    const int n = static_cast<int>(codes);
+    return n == 1 ? QCoreApplication::translate("Wording", "%n code fits the answers up to here",
+                                                nullptr, n)
+                  : QCoreApplication::translate("Wording", "%n codes fit the answers up to here",
+                                                nullptr, n);
 }
 
 QString describe_conflict(const Conflict& conflict) {
     if (conflict.size == 0) {
         return {};
     }
-    QString words = QStringLiteral("These answers cannot all be right. Check ");
+    QStringList sets;
     for (std::size_t i = 0; i < conflict.sets.size(); ++i) {
-        if (i > 0) {
-            words += i + 1 == conflict.sets.size() ? QStringLiteral(", or ") : QStringLiteral(", ");
-        }
-        words += guess_list(conflict.sets[i]) + QStringLiteral(" (") +
-                 describe_remaining(conflict.fitting[i]) + QStringLiteral(" without ") +
-                 (conflict.size == 1 ? QStringLiteral("it") : QStringLiteral("them")) +
-                 QStringLiteral(")");
+        const QString without =
+            conflict.size == 1 ? QCoreApplication::translate("Wording", "%1 (%2 without it)")
+                               : QCoreApplication::translate("Wording", "%1 (%2 without them)");
+        sets << without.arg(guess_list(conflict.sets[i]), describe_remaining(conflict.fitting[i]));
     }
-    return words + QStringLiteral(".");
+    QString choices = sets.takeLast();
+    if (!sets.isEmpty()) {
+        choices = QCoreApplication::translate("Wording", "%1, or %2")
+                      .arg(sets.join(QStringLiteral(", ")), choices);
+    }
+    return QCoreApplication::translate("Wording", "These answers cannot all be right. Check %1.")
+        .arg(choices);
 }
 
 QString describe_misfit_of_win(WinMisfit misfit) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Wording",
                "The answer to guess %1 contradicts the win with guess %2: with that "
                "code as the secret it would have been %3 black and %4 white.")
         .arg(number(misfit.guess), number(misfit.winning), number(misfit.expected / kBlackPeg),
@@ -102,22 +115,23 @@ QString describe_misfit_of_win(WinMisfit misfit) {
 }
 
 QString describe_difference(AnswerDifference difference) {
-    return QStringLiteral("Guess ") + number(difference.guess) + QStringLiteral(" got ") +
-           describe_pegs(difference.recorded) +
-           QStringLiteral("; with this code it should have had ") +
-           describe_pegs(difference.with_code);
+    return QCoreApplication::translate("Wording",
+                                       "Guess %1 got %2; with this code it should have had %3")
+        .arg(number(difference.guess), describe_pegs(difference.recorded),
+             describe_pegs(difference.with_code));
 }
 
 QString describe_differences(const std::vector<AnswerDifference>& differences, bool game_ended) {
     if (differences.empty() && !game_ended) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "Wording",
             "Every answer so far agrees with this code: it is one of the codes that still fit");
     }
     if (differences.empty()) {
-        return layout::to_qstring(texts::kSecretAgrees) +
-               QStringLiteral(
-                   ": it was not reached within the guesses, or a guess was copied "
-                   "wrong into the real game");
+        return QCoreApplication::translate(
+            "Wording",
+            "Every answer agrees with this code: it was not reached within the guesses, or a "
+            "guess was copied wrong into the real game");
     }
     QStringList lines;
     for (const AnswerDifference& difference : differences) {
@@ -139,9 +153,11 @@ QString describe_mark(const AnswerMark& mark) {
 }
 
 QString describe_more(const FittingList& list) {
-    return list.more() == 0
-               ? QString()
-               : QStringLiteral("... and ") + number(list.more()) + QStringLiteral(" more");
+    if (list.more() == 0) {
+        return {};
+    }
+    return QCoreApplication::translate("Wording", "... and %n more", nullptr,
+                                       static_cast<int>(list.more()));
 }
 
 QString describe_next(const FittingList& list) {
@@ -149,46 +165,53 @@ QString describe_next(const FittingList& list) {
         return {};
     }
     if (!list.next_place) {
-        return QStringLiteral(
-            "ComputerMind's next guess cannot be the code: it asks to learn the most");
+        return QCoreApplication::translate(
+            "Wording", "ComputerMind's next guess cannot be the code: it asks to learn the most");
     }
-    return QStringLiteral("ComputerMind would propose the code marked next");
+    return QCoreApplication::translate("Wording",
+                                       "ComputerMind would propose the code marked next");
 }
 
 QString next_mark(const FittingList& list) {
     if (!list.next_beyond()) {
-        return QStringLiteral("next");
+        return QCoreApplication::translate("Wording", "next");
     }
-    return QStringLiteral("next, code ") + number(*list.next_place + 1);
+    return QCoreApplication::translate("Wording", "next, code %1")
+        .arg(number(*list.next_place + 1));
 }
 
 QString describe_check(const GuessCheck& check) {
     if (check.fitting == 0) {
-        return QStringLiteral("No code fits the answers, so no guess can be the code");
+        return QCoreApplication::translate("Wording",
+                                           "No code fits the answers, so no guess can be the code");
     }
     if (!check.complete) {
-        return check.fits ? QStringLiteral("It can still fit the answers")
-                          : QStringLiteral("It can no longer fit the answers");
+        return check.fits
+                   ? QCoreApplication::translate("Wording", "It can still fit the answers")
+                   : QCoreApplication::translate("Wording", "It can no longer fit the answers");
     }
-    return (check.fits ? QStringLiteral("It fits the answers")
-                       : QStringLiteral("It cannot be the code")) +
-           QStringLiteral("; it leaves at most ") + codes(check.worst) + QStringLiteral(", ") +
-           one_decimal(check.average) + QStringLiteral(" on average");
+    const QString leaves =
+        check.fits ? QCoreApplication::translate(
+                         "Wording", "It fits the answers; it leaves at most %1, %2 on average")
+                   : QCoreApplication::translate(
+                         "Wording", "It cannot be the code; it leaves at most %1, %2 on average");
+    return leaves.arg(codes(check.worst), one_decimal(check.average));
 }
 
 QString describe_check_briefly(const GuessCheck& check) {
     if (check.fitting == 0) {
-        return QStringLiteral("No code fits");
+        return QCoreApplication::translate("Wording", "No code fits");
     }
     if (!check.complete) {
-        return check.fits ? QStringLiteral("Can still fit") : QStringLiteral("Cannot fit");
+        return check.fits ? QCoreApplication::translate("Wording", "Can still fit")
+                          : QCoreApplication::translate("Wording", "Cannot fit");
     }
-    const QString worst = QStringLiteral(": at most ") + number(check.worst);
     // The average is what a fitting guess is chosen by; a guess that cannot win is told by its
     // worst case alone, which keeps the panel short on the largest boards.
-    return check.fits ? QStringLiteral("Fits") + worst + QStringLiteral(", ") +
-                            one_decimal(check.average) + QStringLiteral(" on average")
-                      : QStringLiteral("Cannot fit") + worst;
+    return check.fits ? QCoreApplication::translate("Wording", "Fits: at most %1, %2 on average")
+                            .arg(number(check.worst), one_decimal(check.average))
+                      : QCoreApplication::translate("Wording", "Cannot fit: at most %1")
+                            .arg(number(check.worst));
 }
 
 }  // namespace trevolin

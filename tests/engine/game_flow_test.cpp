@@ -1259,13 +1259,13 @@ TEST_F(AfterGameTest, AnAgreeingSecretSaysSo) {
 TEST_F(AfterGameTest, TheListMarksTheCodeComputerMindProposesNext) {
     first_guess = code_of("1325");
     play({":B..."});
-    FittingList list = flow.fitting_list();
+    FittingList list = fitting_list(flow.snapshot(), flow.next_proposal());
     ASSERT_TRUE(list.next_place);
     EXPECT_EQ(digits_of(list.first[*list.next_place], 4), "1144");
     EXPECT_EQ(digits_of(list.first[0], 4), "1111");
     flow.confirm_composer(Composer::Computer);
     EXPECT_EQ(row_digits(1), "1144");
-    EXPECT_FALSE(flow.fitting_list().next);
+    EXPECT_FALSE(fitting_list(flow.snapshot(), flow.next_proposal()).next);
 
     std::mt19937 random(24);
     for (const bool fewest : {false, true}) {
@@ -1283,7 +1283,7 @@ TEST_F(AfterGameTest, TheListMarksTheCodeComputerMindProposesNext) {
                 if (flow.state() != GameState::ChoosingComposer) {
                     break;
                 }
-                list = flow.fitting_list();
+                list = fitting_list(flow.snapshot(), flow.next_proposal());
                 ASSERT_TRUE(list.next);
                 // Playing by default, the proposal always fits.
                 EXPECT_TRUE(fewest || list.next_place);
@@ -1292,7 +1292,7 @@ TEST_F(AfterGameTest, TheListMarksTheCodeComputerMindProposesNext) {
                 }
                 flow.confirm_composer(Composer::Computer);
                 EXPECT_EQ(flow.history()[flow.guess_count()], *list.next);
-                EXPECT_FALSE(flow.fitting_list().next);
+                EXPECT_FALSE(fitting_list(flow.snapshot(), flow.next_proposal()).next);
             }
         }
     }
@@ -1368,11 +1368,11 @@ TEST_F(AfterGameTest, TheListWindowHearsOfEveryChangeToTheCodesThatFit) {
     }
     flow.new_game();
     answer("W.....");
-    const FittingList list = flow.fitting_list();
+    const FittingList list = fitting_list(flow.snapshot(), flow.next_proposal());
     EXPECT_EQ(list.first.size(), kListedCodes);
     EXPECT_EQ(view.count, list.total);
     flow.stop_game();
-    EXPECT_EQ(flow.fitting_list().total, 0U);
+    EXPECT_EQ(fitting_list(flow.snapshot(), flow.next_proposal()).total, 0U);
 }
 
 TEST_F(AfterGameTest, TheGuessBeingComposedSaysHowGoodItIs) {
@@ -1401,18 +1401,6 @@ TEST_F(AfterGameTest, TheGuessBeingComposedSaysHowGoodItIs) {
     compose("1356");
     flow.finish_player_guess();
     EXPECT_EQ(view.guess_check, std::nullopt);
-}
-
-TEST_F(AfterGameTest, TheRecordTellsTheGuessesTheirAnswersAndTheEnd) {
-    play({":BW..", "1356:BBBB"});
-    const std::string record = flow.game_record();
-    EXPECT_TRUE(record.starts_with("Trevolin game: 4 positions, 6 colours, up to 6 guesses\n"))
-        << record;
-    EXPECT_NE(record.find("Guess 1: "), std::string::npos);
-    EXPECT_NE(record.find(" (1 2 3 4) - 1 black 1 white - "), std::string::npos) << record;
-    EXPECT_NE(record.find(" (1 3 5 6) - 4 black 0 white - 1 code fits"), std::string::npos)
-        << record;
-    EXPECT_TRUE(record.ends_with("Trevolin found the secret code with guess 2.\n")) << record;
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <random>
 
 #include "analysis.h"
-#include "game_record.h"
 
 namespace trevolin {
 namespace {
@@ -285,62 +284,6 @@ TEST(GameWordsTest, TheWordsReadAreTheTablesGiven) {
               "3x3x4!: 123=12 111=? InPlay");
     EXPECT_EQ(outcome(read_game("yellow red magenta cyan 1 1", dutch, {})),
               "UnknownColour@1 'yellow'");
-}
-
-// What record_game writes reads back as the same guesses, answers, size and end, at random
-// sizes and in every way a game ends.
-TEST(GameWordsTest, EveryRecordReadsBackAsTheGameItRecords) {
-    std::mt19937 random(27);
-    const auto draw = [&random](int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(random);
-    };
-    for (int run = 0; run < 400; ++run) {
-        const GameSize size{draw(3, 6), draw(3, 8), draw(3, 8)};
-        History history{};
-        Scores scores{};
-        const int count = draw(1, size.guess_limit);
-        const int answered = draw(count - 1, count);
-        for (int n = 1; n <= count; ++n) {
-            for (int p = 0; p < size.length; ++p) {
-                history[n][p] = static_cast<std::uint8_t>(draw(1, size.colours));
-            }
-            do {
-                const int blacks = draw(0, size.length - 1);
-                scores[n] = static_cast<Score>(10 * blacks + draw(0, size.length - blacks));
-            } while (!is_possible_score(scores[n], size.length));
-        }
-        if (answered == count && draw(0, 2) == 0) {
-            scores[count] = winning_score(size.length);
-        }
-        GameEnd end = GameEnd::InPlay;
-        if (answered == count && scores[count] == winning_score(size.length)) {
-            end = GameEnd::Won;
-        } else if (answered == count && count == size.guess_limit) {
-            end = GameEnd::Lost;
-        }
-        std::vector<std::string> names(kDefaultNames.begin(), kDefaultNames.begin() + size.colours);
-        names[0] = "close to brown, #8B4513";
-        const GameSnapshot record{.settings = {static_cast<std::uint8_t>(size.length),
-                                               static_cast<std::uint8_t>(size.colours),
-                                               static_cast<std::uint8_t>(size.guess_limit)},
-                                  .history = history,
-                                  .scores = scores,
-                                  .guess_count = count,
-                                  .answered = answered,
-                                  .end = end};
-        const GameText text = read_game(record_game(record, names), english(), {});
-        ASSERT_TRUE(std::holds_alternative<ReadGame>(text)) << outcome(text) << "\n"
-                                                            << record_game(record, names);
-        const ReadGame& game = std::get<ReadGame>(text);
-        EXPECT_EQ(game.size, size);
-        EXPECT_EQ(game.end, end);
-        ASSERT_EQ(game.guesses.size(), static_cast<std::size_t>(count));
-        for (int n = 1; n <= count; ++n) {
-            EXPECT_EQ(game.guesses[n - 1].code, history[n]) << n;
-            EXPECT_EQ(game.guesses[n - 1].answered, n <= answered) << n;
-            EXPECT_EQ(game.guesses[n - 1].score, n <= answered ? scores[n] : 0) << n;
-        }
-    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "colour_names.h"
 #include "game_flow.h"
 #include "game_text.h"
+#include "paste_fixture.h"
 #include "recording_view.h"
 #include "texts.h"
 
@@ -19,66 +20,8 @@ namespace trevolin {
 namespace {
 
 using testing::code_of;
+using testing::PasteGameTest;
 using testing::RecordingView;
-
-class PasteGameTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        flow.set_view(&view);
-        flow.apply_dimensions(choice);
-    }
-
-    // The game a text holds, read with the names of the colours the flow has in play.
-    ReadGame read(const std::string& text) const {
-        GameWords words;
-        for (const ColourValue colour : choice.selection) {
-            words.colour_names.push_back(colour_name(colour));
-        }
-        const GameSettings& s = setup.settings;
-        const GameText read =
-            read_game(text, words, {s.code_length, s.colour_count, s.guess_limit});
-        EXPECT_TRUE(std::holds_alternative<ReadGame>(read)) << text;
-        return std::holds_alternative<ReadGame>(read) ? std::get<ReadGame>(read) : ReadGame{};
-    }
-    DimensionsChoice sized(const ReadGame& game) const {
-        DimensionsChoice sized = choice;
-        sized.code_length = game.size.length;
-        sized.colours = game.size.colours;
-        sized.guesses = game.size.guess_limit;
-        return sized;
-    }
-    bool paste(const std::string& text) {
-        const ReadGame game = read(text);
-        return flow.paste_game(game, sized(game));
-    }
-    // The guesses and answers on record, "1234=11 3455=?".
-    std::string records() const {
-        std::string text;
-        for (int n = 1; n <= flow.guess_count(); ++n) {
-            text += n == 1 ? "" : " ";
-            for (int p = 0; p < setup.settings.code_length; ++p) {
-                text += std::to_string(flow.history()[n][p]);
-            }
-            text += n <= flow.recorded_answers() ? "=" + std::to_string(flow.scores()[n] / 10) +
-                                                       std::to_string(flow.scores()[n] % 10)
-                                                 : "=?";
-        }
-        return text;
-    }
-    int clue_pegs(int row) const {
-        int pegs = 0;
-        for (int p = 0; p < setup.settings.code_length; ++p) {
-            const ColourValue c = view.cell_colour(CellArray::Result, kRowPitch * row + p);
-            pegs += c == kBlack || c == kWhite ? 1 : 0;
-        }
-        return pegs;
-    }
-
-    DimensionsChoice choice;
-    GameSetup setup;
-    GameFlow flow{setup, [](int, int) { return code_of("6666"); }};
-    RecordingView view;
-};
 
 struct PasteCase {
     const char* name;
@@ -216,141 +159,5 @@ TEST_F(PasteGameTest, TheFirstGuessIsTheTextsInEveryMode) {
     EXPECT_EQ(records(), "3455=?");
     EXPECT_TRUE(flow.fewest_guesses());
 }
-
-// What the record of a pasted game says is what the pasted record said.
-TEST_F(PasteGameTest, ThePastedRecordIsCopiedAgainAsItWas) {
-    ASSERT_TRUE(paste("1234 1 1\n3455 0 2\n5566"));
-    const std::string record = flow.game_record();
-    GameFlow other_flow{setup, [](int, int) { return code_of("1111"); }};
-    RecordingView other_view;
-    other_flow.set_view(&other_view);
-    const ReadGame game = read(record);
-    ASSERT_TRUE(other_flow.paste_game(game, sized(game)));
-    EXPECT_EQ(other_flow.game_record(), record);
-}
-
-// Copied games spoilt in the ways a text gets spoilt, random bytes, huge and empty texts: each
-// reads as a game that the flow then holds exactly, or as a fault on a line the text has.
-TEST_F(PasteGameTest, NoSpoiltTextCrashesOrLoadsAnythingButWhatItReads) {
-    std::mt19937 random(24);
-    const auto draw = [&random](int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(random);
-    };
-    GameWords words;
-    for (const ColourValue colour : choice.selection) {
-        words.colour_names.push_back(colour_name(colour));
-    }
-    const auto record_of_a_game = [&] {
-        const int length = draw(3, 6);
-        const int colours = draw(3, 8);
-        const int limit = draw(3, 8);
-        History history{};
-        Scores scores{};
-        const int count = draw(1, limit);
-        for (int n = 1; n <= count; ++n) {
-            for (int p = 0; p < length; ++p) {
-                history[n][p] = static_cast<std::uint8_t>(draw(1, colours));
-            }
-            scores[n] = static_cast<Score>(10 * draw(0, length / 2) + draw(0, length / 2));
-        }
-        std::vector<std::string> names(words.colour_names.begin(),
-                                       words.colour_names.begin() + colours);
-        const GameSnapshot game{
-            .settings = {static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(colours),
-                         static_cast<std::uint8_t>(limit)},
-            .history = history,
-            .scores = scores,
-            .guess_count = count,
-            .answered = count - draw(0, 1),
-            .end = GameEnd::InPlay};
-        return record_game(game, names);
-    };
-    const auto lines_of = [](const std::string& text) {
-        std::vector<std::string> lines;
-        std::size_t at = 0;
-        while (at <= text.size()) {
-            const std::size_t end = std::min(text.find('\n', at), text.size());
-            lines.push_back(text.substr(at, end - at));
-            at = end + 1;
-        }
-        return lines;
-    };
-    const auto spoilt = [&](const std::string& record) {
-        std::vector<std::string> lines = lines_of(record);
-        const auto any_line = [&] {
-            return static_cast<std::size_t>(draw(0, int(lines.size()) - 1));
-        };
-        std::string text;
-        switch (draw(0, 7)) {
-            case 0:
-                lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(any_line()));
-                break;
-            case 1: {
-                const std::size_t i = any_line();
-                lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i), lines[i]);
-                break;
-            }
-            case 2:
-                std::swap(lines[any_line()], lines[any_line()]);
-                break;
-            case 3:
-                for (int bytes = draw(1, 4); bytes > 0; --bytes) {
-                    std::string& line = lines[any_line()];
-                    if (!line.empty()) {
-                        line[static_cast<std::size_t>(draw(0, int(line.size()) - 1))] =
-                            static_cast<char>(draw(0, 255));
-                    }
-                }
-                break;
-            case 4:
-                for (int bytes = draw(0, 300); bytes > 0; --bytes) {
-                    text += static_cast<char>(draw(0, 255));
-                }
-                return text;
-            case 5:
-                while (text.size() <= kLongestGameText + 100) {
-                    text += record;
-                }
-                return draw(0, 1) == 0 ? text : text.substr(0, kLongestGameText);
-            case 6:
-                return std::string(static_cast<std::size_t>(draw(0, 3)), '\n');
-            default:
-                break;  // unspoilt
-        }
-        for (const std::string& line : lines) {
-            text += line + "\n";
-        }
-        return text;
-    };
-    int loaded = 0;
-    int refused = 0;
-    for (int run = 0; run < 3000; ++run) {
-        const std::string text = spoilt(record_of_a_game());
-        const GameSettings& s = setup.settings;
-        const GameText read =
-            read_game(text, words, {s.code_length, s.colour_count, s.guess_limit});
-        if (const auto* fault = std::get_if<TextFault>(&read)) {
-            const int lines = static_cast<int>(lines_of(text).size());
-            EXPECT_TRUE(fault->line >= 0 && fault->line <= lines) << fault->line << "\n" << text;
-            EXPECT_LE(fault->word.size(), text.size());
-            ++refused;
-            continue;
-        }
-        const ReadGame& game = std::get<ReadGame>(read);
-        ASSERT_TRUE(flow.paste_game(game, sized(game))) << text;
-        ASSERT_EQ(flow.guess_count(), static_cast<int>(game.guesses.size())) << text;
-        for (int n = 1; n <= flow.guess_count(); ++n) {
-            EXPECT_EQ(flow.history()[n], game.guesses[n - 1].code) << text;
-            EXPECT_EQ(n <= flow.recorded_answers(), game.guesses[n - 1].answered) << text;
-            EXPECT_EQ(flow.scores()[n], game.guesses[n - 1].score) << text;
-        }
-        EXPECT_EQ(flow.game_end(), game.end) << text;
-        ++loaded;
-    }
-    // Both ways out are taken often.
-    EXPECT_GT(loaded, 500);
-    EXPECT_GT(refused, 500);
-}
-
 }  // namespace
 }  // namespace trevolin

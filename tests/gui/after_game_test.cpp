@@ -14,6 +14,7 @@
 #include "analysis.h"
 #include "colour_names.h"
 #include "layout_helpers.h"
+#include "record_writer.h"
 #include "texts.h"
 #include "windows_fixture.h"
 #include "wording.h"
@@ -362,8 +363,9 @@ void AfterGameTest::the_list_follows_answers_corrections_and_new_games() {
     answer(w, "BW..");
     QCOMPARE(listed(w), expected_list(w));
     QCOMPARE(list->findChild<QLabel*>("lbl_fitting")->text(),
-             describe_remaining(w.flow.fitting_list().total) + QLatin1Char('\n') +
-                 describe_next(w.flow.fitting_list()));
+             describe_remaining(fitting_list(w.flow.snapshot(), w.flow.next_proposal()).total) +
+                 QLatin1Char('\n') +
+                 describe_next(fitting_list(w.flow.snapshot(), w.flow.next_proposal())));
     w.correction = CorrectedAnswer{1, 4};
     w.trigger("mnu_correct");
     QCOMPARE(listed(w), expected_list(w));
@@ -451,7 +453,7 @@ void AfterGameTest::the_list_marks_what_computermind_proposes_next() {
     // Its answer is still to come, and the proposal after it with it.
     QCOMPARE(w.marked_codes(), QStringList{});
     QCOMPARE(list->findChild<QLabel*>("lbl_fitting")->text(),
-             describe_remaining(w.flow.fitting_list().total));
+             describe_remaining(fitting_list(w.flow.snapshot(), w.flow.next_proposal()).total));
 }
 
 // 1 2 3 4 5 6 answered 1 black 1 white at 6 x 8 leaves 15,750 codes, and the first that repeats
@@ -507,7 +509,7 @@ void AfterGameTest::every_option_toggled_while_the_list_is_open() {
             QCOMPARE(listed(w), codes);
             const std::optional<Code> next = w.flow.next_proposal();
             QVERIFY(next.has_value());
-            const FittingList fitting = w.flow.fitting_list();
+            const FittingList fitting = fitting_list(w.flow.snapshot(), w.flow.next_proposal());
             const QStringList marked = fitting.next_place
                                            ? QStringList{digits(*next, 4) + QStringLiteral(" next")}
                                            : QStringList{};
@@ -574,9 +576,11 @@ void AfterGameTest::copying_puts_the_game_on_the_clipboard() {
     QGuiApplication::clipboard()->clear();
     w.trigger("mnu_copy");
     const QString copied = QGuiApplication::clipboard()->text();
-    QCOMPARE(copied, text(w.flow.game_record()));
+    QCOMPARE(copied, write_record(w.flow.snapshot(), w.setup));
     QVERIFY(copied.startsWith("Trevolin game: 4 positions, 6 colours, up to 6 guesses\n"));
+    QVERIFY(copied.contains(QStringLiteral("Guess 1: ")));
     QVERIFY(copied.contains(QStringLiteral(" (1 2 3 4) - 1 black 1 white - ")));
+    QVERIFY(copied.contains(QStringLiteral(" (1 3 5 6) - 4 black 0 white - 1 code fits")));
     QVERIFY(copied.endsWith("Trevolin found the secret code with guess 2.\n"));
     QCOMPARE(w.window.status_text(), text(texts::kGameCopied));
 

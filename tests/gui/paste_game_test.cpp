@@ -12,6 +12,7 @@
 
 #include "layout_helpers.h"
 #include "paste_game.h"
+#include "record_writer.h"
 #include "texts.h"
 #include "windows_fixture.h"
 
@@ -60,7 +61,8 @@ struct Recorded {
 };
 
 Recorded recorded(const Windows& w) {
-    return {w.flow.game_record(), board_of(w), w.flow.state(), w.flow.guess_count()};
+    return {write_record(w.flow.snapshot(), w.setup).toStdString(), board_of(w), w.flow.state(),
+            w.flow.guess_count()};
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "game_text.h"
 #include "layout_helpers.h"
 #include "paste_game.h"
+#include "record_writer.h"
 #include "texts.h"
 #include "windows_fixture.h"
 
@@ -402,7 +403,7 @@ private:
         }
         // One search for both checks: playing for the fewest guesses at 6 x 8, a search takes
         // seconds in the sanitizer build.
-        const FittingList list = shown ? w.flow.fitting_list() : FittingList{};
+        const FittingList list = shown ? fitting_list(w.flow.snapshot(), w.flow.next_proposal()) : FittingList{};
         if (shown && w.marked_codes().size() != (list.next_place ? 1 : 0)) {
             return QStringLiteral("the list marks ") + w.marked_codes().join(' ') +
                    QStringLiteral(" as ComputerMind's next proposal");
@@ -1036,7 +1037,7 @@ private:
             m_last = QStringLiteral("Ctrl+Shift+C in ") + target->objectName();
             QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         }
-        if (QGuiApplication::clipboard()->text() != QString::fromStdString(w.flow.game_record())) {
+        if (QGuiApplication::clipboard()->text() != write_record(w.flow.snapshot(), w.setup)) {
             QFAIL(
                 qPrintable(QStringLiteral("the clipboard does not hold the game after ") + m_last));
         }
@@ -1045,7 +1046,7 @@ private:
     // What a paste may change: the record, the board, the state and the controls.
     QStringList game_shown() const {
         const Windows& w = *m_windows;
-        QStringList shown{QString::fromStdString(w.flow.game_record()),
+        QStringList shown{write_record(w.flow.snapshot(), w.setup),
                           QString::number(int(w.flow.state()))};
         for (const char* array : {"lbl_guess", "lbl_result"}) {
             for (int i = 0; i < kBoardCells; ++i) {
@@ -1128,14 +1129,14 @@ private:
         switch (pick(5)) {
             case 0:
                 if (w.flow.game_on_board()) {
-                    return QByteArray::fromStdString(w.flow.game_record());
+                    return write_record(w.flow.snapshot(), w.setup).toUtf8();
                 }
                 return typed_game();
             case 1:
                 return typed_game();
             case 2:
                 return garbled(w.flow.game_on_board() && pick(2) == 0
-                                   ? QByteArray::fromStdString(w.flow.game_record())
+                                   ? write_record(w.flow.snapshot(), w.setup).toUtf8()
                                    : typed_game());
             case 3: {
                 QByteArray bytes;
