@@ -43,7 +43,8 @@ protected:
 private:
     void tell_current_row();
     // A row of pegs, with `mark` beside it when it is ComputerMind's next proposal.
-    QListWidgetItem* add_code(Code code, const GameSetup& setup, bool numbers, const QString& mark);
+    QListWidgetItem* add_code(Code code, const GameSetup& setup, bool numbers,
+                              const QString& mark);
 
     QWidget* m_main;
     std::function<QRect()> m_board;
