@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenu>
@@ -32,11 +33,14 @@ void AfterGameCommands::build_menu(QMenu* game) {
         game->addAction(action);
         return action;
     };
-    m_secret = add("mnu_secret", tr("&Enter the secret code..."));
+    // In the window's context, as the rest of its Game menu.
+    m_secret = add("mnu_secret",
+                   QCoreApplication::translate("trevolin::Form1", "&Enter the secret code..."));
     m_secret->setEnabled(false);
-    m_show_fitting = add("mnu_fitting", tr("Show the codes that f&it"));
+    m_show_fitting = add(
+        "mnu_fitting", QCoreApplication::translate("trevolin::Form1", "Show the codes that f&it"));
     m_show_fitting->setCheckable(true);
-    m_copy = add("mnu_copy", tr("Cop&y the game"));
+    m_copy = add("mnu_copy", QCoreApplication::translate("trevolin::Form1", "Cop&y the game"));
     m_copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     m_copy->setEnabled(false);
     // The shortcut works wherever focus is in the window, with the menu closed.

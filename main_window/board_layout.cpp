@@ -18,6 +18,7 @@
 #include "texts.h"
 #include "tooltips.h"
 #include "twips.h"
+#include "wording.h"
 
 namespace trevolin {
 
@@ -39,9 +40,21 @@ constexpr int kShortestHeight = kLeftColumnBottom + kLeftMargin + layout::kStatu
 // A clue cell holds a black or a white peg, or nothing.
 QString clue_word(ColourValue colour) {
     if (colour == kBlack) {
-        return QStringLiteral("black");
+        return Form1::tr("black");
     }
-    return colour == kWhite ? QStringLiteral("white") : QStringLiteral("empty");
+    return colour == kWhite ? Form1::tr("white") : Form1::tr("empty");
+}
+
+// The layout helpers give a control its designed English caption; it reads in the user's
+// language, and a screen reader names it so.
+void set_caption(QPushButton* button, const QString& caption) {
+    button->setText(caption);
+    button->setAccessibleName(caption);
+}
+
+void set_caption(QGroupBox* frame, const QString& caption) {
+    frame->setTitle(caption);
+    frame->setAccessibleName(caption);
 }
 
 using layout::comic_font;
@@ -58,20 +71,20 @@ void Form1::build_controls() {
 
     QWidget* c = m_client;
     m_cmd_new = layout::button(c, "cmd_new", "New Game", {60, 180, 1155, 615});
-    m_lbl_assign = layout::caption(c, QStringLiteral("lbl_assign"), QStringLiteral("Assign result"),
+    m_lbl_assign = layout::caption(c, QStringLiteral("lbl_assign"), tr("Assign result"),
                                    {60, 1110, 1155, 435});
     m_cmd_assign = layout::button(c, "cmd_assign", "ASSIGNED", {60, 1620, 1155, 375});
-    m_lbl_next = layout::caption(c, QStringLiteral("lbl_next"), QStringLiteral("Next guess"),
-                                 {60, 2310, 1155, 435});
+    m_lbl_next =
+        layout::caption(c, QStringLiteral("lbl_next"), tr("Next guess"), {60, 2310, 1155, 435});
     m_combo = place(new QComboBox(c), QStringLiteral("Combo1"), {60, 2820, 1155, 315});
     m_combo->setEditable(false);
     // The board's font: in the desktop's default one "Computer" does not fit the designed width.
     m_combo->setFont(comic_font(8.25, false));
-    m_combo->addItem(QStringLiteral("Player"), static_cast<int>(Composer::Player));
-    m_combo->addItem(QStringLiteral("Computer"), static_cast<int>(Composer::Computer));
+    m_combo->addItem(tr("Player"), static_cast<int>(Composer::Player));
+    m_combo->addItem(tr("Computer"), static_cast<int>(Composer::Computer));
     m_combo->setCurrentIndex(-1);
-    m_combo->setAccessibleName(QStringLiteral("Next guess"));
-    m_combo->setAccessibleDescription(QStringLiteral("Who composes the next guess"));
+    m_combo->setAccessibleName(tr("Next guess"));
+    m_combo->setAccessibleDescription(tr("Who composes the next guess"));
     m_cmd_ok = layout::button(c, "cmd_ok", "OK", {60, 3240, 1155, 375});
     m_cmd_finished = layout::button(c, "cmd_finished", "Finished", {60, 3960, 1155, 615});
 
@@ -81,6 +94,15 @@ void Form1::build_controls() {
     m_frm_resultaattoekennen =
         layout::frame(c, "frm_resultaattoekennen", "Clues", {4980, 90, 705, 585});
     m_frm_beschikbaar = layout::frame(c, "frm_beschikbaar", "Pegs", {6060, 120, 705, 3675});
+    set_caption(m_cmd_new, tr("New Game"));
+    set_caption(m_cmd_assign, tr("ASSIGNED"));
+    set_caption(m_cmd_ok, tr("OK"));
+    set_caption(m_cmd_finished, tr("Finished"));
+    set_caption(m_frm_secretcode, tr("Secret Code"));
+    set_caption(m_frm_speelveld, tr("Guesses"));
+    set_caption(m_frm_result, tr("Result"));
+    set_caption(m_frm_resultaattoekennen, tr("Clues"));
+    set_caption(m_frm_beschikbaar, tr("Pegs"));
 
     m_status = new StatusLine(this, c, kDesignWidth, kDesignHeight);
     wrap_tooltip(m_cmd_finished);
@@ -318,27 +340,26 @@ QString Form1::cell_name(CellArray array, int index) const {
     QString name;
     switch (array) {
         case CellArray::Code:
-            name = QStringLiteral("secret code, position %1").arg(index + 1);
+            name = tr("secret code, position %1").arg(index + 1);
             break;
         case CellArray::Guess:
-            name = QStringLiteral("guess %1, position %2")
-                       .arg(index / kRowPitch + 1)
-                       .arg(index % kRowPitch + 1);
+            name =
+                tr("guess %1, position %2").arg(index / kRowPitch + 1).arg(index % kRowPitch + 1);
             break;
         case CellArray::Result:
             if (index == kWhiteSource || index == kBlackSource) {
-                return index == kWhiteSource ? QStringLiteral("white clue peg")
-                                             : QStringLiteral("black clue peg");
+                return index == kWhiteSource ? tr("white clue peg") : tr("black clue peg");
             }
-            return QStringLiteral("clue %1.%2: %3")
+            return tr("clue %1.%2: %3")
                 .arg(index / kRowPitch + 1)
                 .arg(index % kRowPitch + 1)
                 .arg(clue_word(colour));
         case CellArray::Pegs:
-            name = QStringLiteral("peg %1").arg(index + 1);
+            name = tr("peg %1").arg(index + 1);
             break;
     }
-    return name + QStringLiteral(": ") + to_qstring(colour_name(colour));
+    //: A cell's place on the board and the colour it shows.
+    return tr("%1: %2").arg(name, colour_text(colour));
 }
 
 void Form1::describe_cell(CellArray array, int index) {
@@ -370,11 +391,10 @@ void Form1::mark_cells() {
 // A guess cell offers every colour in play by its number, besides stepping through them.
 void Form1::set_guess_key_actions() {
     const std::vector<ColourPanel::KeyAction> actions =
-        colour_key_actions(m_setup.settings.colour_count, QStringLiteral("Colour %1"), true);
+        colour_key_actions(m_setup.settings.colour_count, tr("Colour %1"), true);
     const QString keys =
-        QStringLiteral(
-            "Keys 1 to %1 put a colour, Space, Up and Down step through the colours, "
-            "Delete empties the cell")
+        tr("Keys 1 to %1 put a colour, Space, Up and Down step through the colours, "
+           "Delete empties the cell")
             .arg(m_setup.settings.colour_count);
     // Said at the first cell of a row only: a screen reader reads a description at every move
     // between cells, and the keys are the same all along the row.

@@ -74,7 +74,7 @@ public:
         return m_combo->isEnabled() ? QStringList{pressAction()} : QStringList{};
     }
     QString localizedActionDescription(const QString&) const override {
-        return QStringLiteral("Choose %1").arg(m_combo->itemText(m_index));
+        return Form1::tr("Choose %1").arg(m_combo->itemText(m_index));
     }
     void doAction(const QString& name) override {
         if (m_combo->isEnabled() && name == pressAction()) {
@@ -148,8 +148,8 @@ public:
     }
 
     QString localizedActionDescription(const QString& name) const override {
-        return name == pressAction() ? QStringLiteral("Open the list")
-                                     : QStringLiteral("Choose %1").arg(name);
+        return name == pressAction() ? Form1::tr("Open the list")
+                                     : Form1::tr("Choose %1").arg(name);
     }
 
     void doAction(const QString& name) override {
@@ -270,7 +270,7 @@ public:
         switch (t) {
             case QAccessible::Name: {
                 const QString name = without_access_key(caption);
-                return m_option->isChecked() ? name : name + QStringLiteral(" not checked");
+                return m_option->isChecked() ? name : Form1::tr("%1 not checked").arg(name);
             }
             case QAccessible::Accelerator:
                 return QKeySequence::mnemonic(caption).toString(QKeySequence::NativeText);
