@@ -32,9 +32,29 @@ void choose_later(QComboBox* box, int index) {
         Qt::QueuedConnection);
 }
 
+// An object without children of its own that offers actions: what a choice of the list and an
+// option of a menu have alike.
+class LeafWithActions : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    LeafWithActions() = default;
+    Q_DISABLE_COPY_MOVE(LeafWithActions)
+    ~LeafWithActions() override = default;
+
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
 // A choice of the list, which an assistive client can see whether the list shows it and choose
 // by its action, with the list closed.
-class ChoiceAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class ChoiceAccessible : public LeafWithActions {
 public:
     ChoiceAccessible(QComboBox* combo, int index) : m_combo(combo), m_index(index) {}
     Q_DISABLE_COPY_MOVE(ChoiceAccessible)
@@ -46,15 +66,10 @@ public:
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(m_combo);
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? m_combo->itemText(m_index) : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     // The closed list shows its choice where the list is.
     QRect rect() const override { return {m_combo->mapToGlobal(QPoint(0, 0)), m_combo->size()}; }
     QAccessible::State state() const override {
@@ -64,10 +79,6 @@ public:
         s.selectable = true;
         s.selected = m_combo->currentIndex() == m_index;
         return s;
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
     }
 
     QStringList actionNames() const override {
@@ -81,7 +92,6 @@ public:
             choose_later(m_combo, m_index);
         }
     }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
     QPointer<QComboBox> m_combo;
@@ -237,7 +247,7 @@ QString without_access_key(const QString& caption) {
 // programs; a ticked one keeps its plain caption, as the reader adds "checked" itself.
 // The rest is as Qt's own menu item; the role stays that of a menu item, the only one the
 // menu counts among its items (a check box there has no place, and a reader takes it for dead).
-class OptionAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class OptionAccessible : public LeafWithActions {
 public:
     OptionAccessible(QAction* option, QMenu* menu) : m_option(option), m_menu(menu) {
         // The bus caches names: it learns the new one with the event.
@@ -259,10 +269,6 @@ public:
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(m_menu);
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessible::Role role() const override { return QAccessible::MenuItem; }
 
     QString text(QAccessible::Text t) const override {
@@ -278,7 +284,6 @@ public:
                 return {};
         }
     }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override {
         QRect area = m_menu->actionGeometry(m_option);
@@ -297,13 +302,6 @@ public:
         return s;
     }
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ActionInterface) {
-            return static_cast<QAccessibleActionInterface*>(this);
-        }
-        return nullptr;
-    }
-
     // QAccessibleActionInterface: pressing an option, like toggling it, ticks or unticks it.
     QStringList actionNames() const override {
         if (!m_option->isEnabled()) {
@@ -316,7 +314,6 @@ public:
             m_option->trigger();
         }
     }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
     QPointer<QAction> m_option;
