@@ -10,6 +10,7 @@
 
 #include <random>
 
+#include "german_record.h"
 #include "layout_helpers.h"
 #include "paste_game.h"
 #include "record_writer.h"
@@ -80,6 +81,7 @@ private slots:
     void a_text_dropped_on_the_window_is_pasted();
     void a_size_in_the_text_lays_out_the_board_and_the_dialog();
     void a_copied_game_pastes_into_a_fresh_window_as_it_was();
+    void a_record_pastes_in_the_user_s_language_and_in_english();
 };
 
 void PasteGameTest::the_command_has_its_key_and_a_unique_access_key() {
@@ -353,4 +355,28 @@ void PasteGameTest::a_copied_game_pastes_into_a_fresh_window_as_it_was() {
 }
 
 QTEST_MAIN(PasteGameTest)
+// Under a German catalogue a record is copied in German and pastes back; one copied in English,
+// under another locale, pastes too.
+void PasteGameTest::a_record_pastes_in_the_user_s_language_and_in_english() {
+    testing::GermanRecord german;
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    Windows w;
+    w.window.paste_text(
+        "Trevolin game: 4 positions, 6 colours, up to 6 guesses\n"
+        "Guess 1: a, b, c, d (1 2 3 4) - 1 black 1 white - 12 codes fit the answers up to here\n"
+        "Guess 2: a, b, c, d (3 4 5 5) - not answered yet\n");
+    QCOMPARE(w.flow.guess_count(), 2);
+    QCOMPARE(w.flow.history()[2], (Code{3, 4, 5, 5}));
+    QCOMPARE(w.flow.scores()[1], Score{11});
+    QGuiApplication::clipboard()->clear();
+    w.trigger("mnu_copy");
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.startsWith(QStringLiteral("Trevolin-Partie: 4 Positionen")), qPrintable(copied));
+    Windows again;
+    again.window.paste_text(copied.toUtf8());
+    QCOMPARE(recorded(again).record, recorded(w).record);
+    QCOMPARE(recorded(again).board, recorded(w).board);
+    QCoreApplication::removeTranslator(&german);
+}
+
 #include "paste_game_test.moc"
