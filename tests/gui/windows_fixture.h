@@ -165,6 +165,12 @@ struct Windows {
         combo->setCurrentIndex(combo->findText(composer));
         emit combo->activated(combo->currentIndex());
     }
+    // The same by who composes, whatever the item reads in the language installed.
+    void choose(Composer composer) const {
+        auto* combo = main<QComboBox>(QStringLiteral("Combo1"));
+        combo->setCurrentIndex(combo->findData(static_cast<int>(composer)));
+        emit combo->activated(combo->currentIndex());
+    }
     std::string composer_text() const {
         return main<QComboBox>(QStringLiteral("Combo1"))->currentText().toStdString();
     }
