@@ -13,6 +13,8 @@ namespace trevolin {
 namespace {
 
 constexpr const char* kCatalogues = ":/i18n";
+// The name of the translators install_language installs, so that the next call finds them.
+constexpr const char* kInstalledName = "trevolin_installed_catalogue";
 
 // "de_AT.UTF-8@euro" -> "de_AT": the codeset and the modifier say nothing about the language.
 QString without_codeset(const QString& name) {
@@ -85,24 +87,34 @@ QLocale locale_for(const QString& language, const QLocale& desktop) {
     return desktop.language() == chosen.language() ? desktop : chosen;
 }
 
+void install_language(QCoreApplication& application, const QString& language) {
+    // A translator removes itself from the application as it is destroyed.
+    qDeleteAll(application.findChildren<QTranslator*>(QString::fromLatin1(kInstalledName),
+                                                      Qt::FindDirectChildrenOnly));
+    QLocale::setDefault(locale_for(language, QLocale::system()));
+    if (language == QLatin1String(kSourceLanguage)) {
+        return;
+    }
+    const auto install = [&application](const QString& file, const QString& folder) {
+        auto* translator = new QTranslator(&application);
+        translator->setObjectName(QString::fromLatin1(kInstalledName));
+        if (translator->load(file, folder)) {
+            QCoreApplication::installTranslator(translator);
+        } else {
+            delete translator;
+        }
+    };
+    install(QStringLiteral("trevolin_") + language, QString::fromLatin1(kCatalogues));
+    // Qt's own words: the standard buttons and the colour dialog. They come with Debian's
+    // qt6-translations-l10n; without it they stay English.
+    install(QStringLiteral("qtbase_") + language,
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
 QString install_translations(QCoreApplication& application) {
     const QString language =
         choose_language(LocaleEnvironment::of_process(), translated_languages());
-    QLocale::setDefault(locale_for(language, QLocale::system()));
-    if (language == QLatin1String(kSourceLanguage)) {
-        return language;
-    }
-    auto* own = new QTranslator(&application);
-    if (own->load(QStringLiteral("trevolin_") + language, QString::fromLatin1(kCatalogues))) {
-        QCoreApplication::installTranslator(own);
-    }
-    // Qt's own words: the standard buttons and the colour dialog. They come with Debian's
-    // qt6-translations-l10n; without it they stay English.
-    auto* qt = new QTranslator(&application);
-    if (qt->load(QStringLiteral("qtbase_") + language,
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(qt);
-    }
+    install_language(application, language);
     return language;
 }
 

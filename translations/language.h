@@ -34,9 +34,12 @@ QLocale locale_for(const QString& language, const QLocale& desktop);
 // The languages the program's built-in catalogues speak.
 QStringList translated_languages();
 
-// Installs the program's catalogue and Qt's own for the desktop's language, and makes that
-// language the default locale, so that numbers and the help follow it too; returns it. Nothing
-// is installed for the source language.
+// Installs the program's catalogue and Qt's own for `language` (such as "de"), in place of any
+// that an earlier call installed, and makes it the default locale, so that numbers and the help
+// follow it too. Nothing is installed for the source language: its texts are the sources.
+void install_language(QCoreApplication& application, const QString& language);
+
+// Installs the language the desktop asks for, as install_language does, and returns it.
 QString install_translations(QCoreApplication& application);
 
 }  // namespace trevolin

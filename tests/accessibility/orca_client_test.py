@@ -7,6 +7,10 @@ starts Orca with a debug log, then the program; every key goes through the X ser
 user's would, and after each one the test waits for the words it expects in the log's speech
 lines. Each wait has a generous deadline, so that a loaded machine slows the test down
 without failing it; nothing is tried twice.
+
+Then it plays one game in German (LANGUAGE=de), and checks that the proposal and the win are
+said in German. That game waits for the German catalogue: it is skipped, saying so, while the
+program carries no German proposal; TREVOLIN_ORCA_GERMAN=1 plays it all the same.
 """
 
 import os
@@ -28,6 +32,9 @@ ACTIVATED = re.compile(r"EVENT MANAGER: window:activate for \[[^|]*\| (.*?)\]")
 COLOURS = r"((?:[a-z ]+, )*[a-z ]+)"
 # The first command of the Game menu that applies, in a game or after one.
 FIRST_COMMAND = r"^(New game|Stop the current game|Correct an answer|Enter the secret code)"
+# The German catalogue's words for the proposal and the win.
+GERMAN_PROPOSAL = "ComputerMind glaubt, dass dies die richtige Kombination sein könnte!"
+GERMAN_WIN = "Ja... Trevolin hat den Geheimcode gefunden !!"
 failures = []
 
 
@@ -392,8 +399,65 @@ def compose_and_lose():
         "reading guess 3 after the loss", fatal=False)
 
 
+def carries_german_proposal(binary):
+    """Whether the program's German catalogue has the proposal: the program carries its
+    catalogues uncompressed, their texts in UTF-16."""
+    with open(binary, "rb") as program:
+        return GERMAN_PROPOSAL.encode("utf-16-be") in program.read()
+
+
+def said_in_german(english, german, what, keys):
+    """Presses keys and waits for the German text; a failure names the text expected."""
+    what = '%s: expected the German "%s" for "%s"' % (what, german, english)
+    if key(keys, [r"^" + re.escape(german)], what, fatal=False)[0] is None:
+        raise Stop()
+
+
+def play_in_german(binary):
+    """One game in German, by the keys of the English one; only the steps' numbers and Orca's
+    own words for the roles are waited for, until the proposal and the win."""
+    orca_speech.read()
+    orca_speech.mark = len(orca_speech.spoken)
+    env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               QT_QPA_PLATFORM="xcb", LANGUAGE="de")
+    trevolin = start([binary], env)
+    try:
+        orca_speech.wait_for("the German window", [r"^Trevolin frame", r" push button"])
+        wait_until_orca_is_idle(quiet=QUIET_ENOUGH, longest=DEADLINE)
+        key("Return", [r" push button"], "New Game in German")
+        key("Tab", [r"\b1\.1\b"])
+        key("b", [r"\b1\.2\b"])
+        key("w", [r"\b1\.3\b"])
+        key("shift+Tab", [r"\b1\.2\b"])
+        key("shift+Tab", [r"\b1\.1\b"])
+        key("shift+Tab", [r" push button"])
+        key("Return", [r" combo box"], "ASSIGNED in German")
+        key("Down", [r"."])
+        key("Down", [r"."])
+        key("Tab", [r" push button"])
+        said_in_german("ComputerMind thinks that this could be the good combination!",
+                       GERMAN_PROPOSAL, "the German proposal", "Return")
+        key("Tab", [r"\b2\.1\b"])
+        for p in range(2, 5):
+            key("b", [r"\b2\.%d\b" % p])
+        key("b", [r" push button"])
+        said_in_german("Yes... Trevolin found the secret code !!", GERMAN_WIN, "the German win",
+                       "Return")
+    finally:
+        stop(trevolin)
+
+
+def stop(process):
+    process.terminate()
+    try:
+        process.wait(10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+
+
 def main():
     binary = sys.argv[1]
+    skipped = None
     orca = start_orca()
     trevolin = None
     try:
@@ -411,16 +475,21 @@ def main():
         compose_and_lose()
         the_secret_dialog()
         orca_speech.read()
+        stop(trevolin)
+        trevolin = None
+        if carries_german_proposal(binary) or os.environ.get("TREVOLIN_ORCA_GERMAN") == "1":
+            play_in_german(binary)
+        else:
+            skipped = "the German game"
+            print('SKIPPED: the German game: the German catalogue does not translate the '
+                  'proposal "ComputerMind thinks that this could be the good combination!" '
+                  'as "%s"' % GERMAN_PROPOSAL, flush=True)
     except Stop:
         pass
     finally:
         for process in (trevolin, orca):
             if process is not None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+                stop(process)
     if failures:
         # Where to keep the whole debug log of a failed run, for a closer look.
         keep = os.environ.get("TREVOLIN_ORCA_LOG")
@@ -435,7 +504,8 @@ def main():
         for line in orca_speech.spoken:
             print("   ", line)
         sys.exit(1)
-    print("Orca said everything the game needed.")
+    print("Orca said everything the game needed%s."
+          % (" (skipped: %s)" % skipped if skipped else ""))
 
 
 if __name__ == "__main__":

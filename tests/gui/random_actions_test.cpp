@@ -3,11 +3,14 @@
 // Drives the real windows through long random sequences of what a user can do, checking the
 // program's invariants after every action. Each run prints its seed; TREVOLIN_SEED=N replays it
 // action for action: the seed drives every draw, ComputerMind's first guesses included, and time
-// passes only as one of the actions, firing the timers that are due.
+// passes only as one of the actions, firing the timers that are due. The windows speak the
+// language the desktop asks for, installed as the program installs it; the invariants compare
+// with the texts of that language, so that LANGUAGE=de runs the same checks in German.
 #include <QAccessible>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QRandomGenerator>
@@ -26,11 +29,13 @@
 #include "colour_names.h"
 #include "dialog_texts.h"
 #include "game_text.h"
+#include "language.h"
 #include "layout_helpers.h"
 #include "paste_game.h"
 #include "record_writer.h"
 #include "texts.h"
 #include "windows_fixture.h"
+#include "wording.h"
 
 using namespace trevolin;
 using namespace trevolin::testing;
@@ -39,6 +44,11 @@ namespace {
 
 constexpr int kActions = 12000;
 constexpr int kActionsShownOnFailure = 20;
+
+bool computer_composes(const Windows& w) {
+    return w.main<QComboBox>(QStringLiteral("Combo1"))->currentData() ==
+           static_cast<int>(Composer::Computer);
+}
 
 QSet<QString> program_texts() {
     QSet<QString> all{QString()};
@@ -66,15 +76,14 @@ QSet<QString> program_texts() {
                                texts::kSecretAgrees,
                                texts::kSecretDiffers,
                                texts::kGameCopied,
-                               texts::kGamePasted,
-                               dialog_texts::kColoursTab,
-                               dialog_texts::kBoardTab,
-                               dialog_texts::kDragHint,
-                               dialog_texts::kRightClickHint,
-                               dialog_texts::kDuplicate,
-                               dialog_texts::kTooAlike,
-                               dialog_texts::kLikeBoard}) {
-        all << text(t);
+                               texts::kGamePasted}) {
+        all << status_in_language(t);
+    }
+    for (std::string_view t :
+         {dialog_texts::kColoursTab, dialog_texts::kBoardTab, dialog_texts::kDragHint,
+          dialog_texts::kRightClickHint, dialog_texts::kDuplicate, dialog_texts::kTooAlike,
+          dialog_texts::kLikeBoard}) {
+        all << dialog_text_in_language(t);
     }
     for (int limit = kMinDimension; limit <= kMaxGuesses; ++limit) {
         all << describe_loss(limit);
@@ -125,22 +134,26 @@ public:
         for (int p = 0; p < w.setup.settings.code_length; ++p) {
             const ColourValue colour =
                 w.colour(layout::indexed("lbl_guess", kRowPitch * (n - 1) + p));
-            colours << text(colour_name(colour));
+            colours << colour_in_language(colour_name(colour));
             shown = shown || (colour & kSystemColourFlag) == 0;
         }
-        if ((said == QStringLiteral("Guess %1 is not on the board").arg(n)) == shown) {
+        if ((said == Form1::tr("Guess %1 is not on the board").arg(n)) == shown) {
             return QStringLiteral("reading row %1 says \"%2\"").arg(n).arg(said);
         }
         if (!shown) {
             return {};
         }
-        const QString expected = QStringLiteral("Guess %1: %2").arg(n).arg(colours.join(", "));
+        const QString expected = Form1::tr("Guess %1: %2").arg(n).arg(colours.join(", "));
         if (!said.startsWith(expected)) {
             return QStringLiteral("reading row %1 says \"%2\", not \"%3\"")
                 .arg(n)
                 .arg(said, expected);
         }
-        if (n <= answers_on_board() && !said.contains(QStringLiteral(", answered "))) {
+        const Score score = w.flow.scores()[n];
+        const QString answer = Form1::tr(", answered %1 black, %2 white")
+                                   .arg(score / kBlackPeg)
+                                   .arg(score % kBlackPeg);
+        if (n <= answers_on_board() && !said.contains(answer)) {
             return QStringLiteral("reading row %1 leaves its answer out").arg(n);
         }
         return {};
@@ -196,8 +209,9 @@ public:
             w.action("mnu_count")->isChecked()) {
             return QStringLiteral("the count panel does not follow its menu item");
         }
-        if (w.flow.answered() > 0 &&
-            !w.main(layout::indexed("lbl_result", 0))->toolTip().contains(QStringLiteral("fit"))) {
+        if (w.flow.answered() > 0 && !w.main(layout::indexed("lbl_result", 0))
+                                          ->toolTip()
+                                          .startsWith(describe_count(codes_fitting_answer_1()))) {
             return QStringLiteral("an answered row does not say how many codes fit");
         }
         for (int r = w.flow.guess_count(); r < kMaxGuesses; ++r) {
@@ -252,9 +266,9 @@ public:
             outlined = outlined || !w.dlg(layout::indexed("frm_clash", k))->isHidden();
         }
         const QString status = w.dialog.status_text();
-        const bool refusal = status == text(dialog_texts::kDuplicate) ||
-                             status == text(dialog_texts::kTooAlike) ||
-                             status == text(dialog_texts::kLikeBoard);
+        const bool refusal = status == dialog_text_in_language(dialog_texts::kDuplicate) ||
+                             status == dialog_text_in_language(dialog_texts::kTooAlike) ||
+                             status == dialog_text_in_language(dialog_texts::kLikeBoard);
         if (refusal != outlined) {
             return QStringLiteral("the dialog shows \"%1\" with%2 an outline")
                 .arg(status, outlined ? "" : "out");
@@ -278,7 +292,8 @@ public:
     void tally() {
         ++m_seen[m_last.section(' ', 0, 0)];
         const Windows& w = *m_windows;
-        if (w.flow.state() == GameState::Idle && w.window.status_text() == text(texts::kWon)) {
+        if (w.flow.state() == GameState::Idle &&
+            w.window.status_text() == status_in_language(texts::kWon)) {
             ++m_seen[QStringLiteral("(won)")];
         }
         ++m_seen[QStringLiteral("(state %1)").arg(int(w.flow.state()))];
@@ -329,9 +344,9 @@ private:
                     .arg(r)
                     .arg(marked ? "marked" : "not marked");
             }
-            if (w.main(layout::indexed("lbl_result", kRowPitch * r))
-                    ->toolTip()
-                    .contains(QStringLiteral("fit"))) {
+            // Only a mark's reason is left to tell.
+            if (w.main(layout::indexed("lbl_result", kRowPitch * r))->toolTip() !=
+                w.main(layout::indexed("frm_conflict", r))->toolTip()) {
                 return QStringLiteral("row %1 counts codes after the game").arg(r);
             }
         }
@@ -358,6 +373,24 @@ private:
             }
         }
         return {};
+    }
+
+    // How many codes of the space fit the first answer, worked out again only when it changes.
+    std::uint64_t codes_fitting_answer_1() const {
+        const Windows& w = *m_windows;
+        const GameSettings& s = w.setup.settings;
+        QString key = QStringLiteral("%1 %2 %3:").arg(s.code_length).arg(s.colour_count).arg(
+            w.flow.scores()[1]);
+        for (int p = 0; p < s.code_length; ++p) {
+            key += QString::number(w.flow.history()[1][p]);
+        }
+        if (key != m_fitting_answer_1_key) {
+            m_fitting_answer_1_key = key;
+            m_fitting_answer_1 =
+                misfit_histogram({s.code_length, s.colour_count, 1, &w.flow.history(),
+                                  &w.flow.scores()})[0];
+        }
+        return m_fitting_answer_1;
     }
 
     // The answers on the board: all of them once a game has ended.
@@ -435,7 +468,8 @@ private:
         const Windows& w = *m_windows;
         const QString status = w.window.status_text();
         if (!m_end_before.isEmpty() && status != m_end_before &&
-            !(m_end_before == text(texts::kNoCombinations) && status == text(texts::kSeeHelp))) {
+            !(m_end_before == status_in_language(texts::kNoCombinations) &&
+              status == status_in_language(texts::kSeeHelp))) {
             return QStringLiteral("\"%1\" gave way to \"%2\"").arg(m_end_before, status);
         }
         if (status == m_status_before) {
@@ -443,13 +477,14 @@ private:
         }
         const GameState state = w.flow.state();
         bool fits = false;
-        if (status == text(texts::kCopyGuess) || status == text(texts::kCopyOwnGuess)) {
+        if (status == status_in_language(texts::kCopyGuess) ||
+            status == status_in_language(texts::kCopyOwnGuess)) {
             fits = state == GameState::AwaitingClues;
-        } else if (status == text(texts::kUseCombo)) {
+        } else if (status == status_in_language(texts::kUseCombo)) {
             fits = state == GameState::ChoosingComposer && w.main("Combo1")->isEnabled();
-        } else if (status == text(texts::kSeeHelp)) {
+        } else if (status == status_in_language(texts::kSeeHelp)) {
             fits = state == GameState::NoCodeFits && w.main("cmd_new")->isEnabled();
-        } else if (status == text(texts::kClickNewGame)) {
+        } else if (status == status_in_language(texts::kClickNewGame)) {
             fits = state == GameState::Idle;
         }
         return fits ? QString()
@@ -494,8 +529,8 @@ private:
                 }
                 const QString colour = array == CellArray::Guess || cell->colour() == kBlack ||
                                                cell->colour() == kWhite
-                                           ? text(colour_name(cell->colour()))
-                                           : QStringLiteral("empty");
+                                           ? colour_in_language(colour_name(cell->colour()))
+                                           : colour_in_language(colour_name(kEmptyColour));
                 if (!cell->accessibleName().endsWith(QStringLiteral(": ") + colour)) {
                     return cell->objectName() + QStringLiteral(" reads as ") +
                            cell->accessibleName();
@@ -600,10 +635,10 @@ private:
         }
         if (w.main("Combo1")->isEnabled()) {
             choices.emplace_back(3, [this] {
-                const QString item =
-                    pick(2) ? QStringLiteral("Computer") : QStringLiteral("Player");
-                m_last = "Combo1 " + item;
-                m_windows->choose(item);
+                const bool computer = pick(2) != 0;
+                m_last = computer ? QStringLiteral("Combo1 Computer")
+                                  : QStringLiteral("Combo1 Player");
+                m_windows->choose(computer ? Composer::Computer : Composer::Player);
             });
         }
         if (w.main("frm_beschikbaar")->isEnabled() ||
@@ -702,7 +737,7 @@ private:
         Windows& w = *m_windows;
         m_last = name;
         const int before = w.flow.guess_count();
-        const bool computer = QString::fromStdString(w.composer_text()) == "Computer";
+        const bool computer = computer_composes(w);
         w.click(name);
         if (QString(name) == "cmd_ok" && computer && !w.flow.fewest_guesses() &&
             w.flow.guess_count() == before + 1) {
@@ -778,7 +813,7 @@ private:
         }
         const QString said = announcer->accessibleName();
         const QString state =
-            option->isChecked() ? QStringLiteral(" checked") : QStringLiteral(" not checked");
+            option->isChecked() ? Form1::tr(" checked") : Form1::tr(" not checked");
         if (said != option->iconText() + state) {
             QFAIL(qPrintable(QStringLiteral("%1 switched says \"%2\"").arg(name, said)));
         }
@@ -811,13 +846,17 @@ private:
     // Alt, then Down, or the Game menu's access key, then Escape until no menu is open.
     void visit_the_menu_bar() {
         const bool by_letter = pick(2) == 0;
-        m_last = by_letter ? QStringLiteral("Alt+G then Escape")
+        // The access key of the language installed: Alt+G in English.
+        const QKeySequence access_key =
+            QKeySequence::mnemonic(m_windows->main<QMenu>(QStringLiteral("mnu_game"))->title());
+        m_last = by_letter ? access_key.toString() + QStringLiteral(" then Escape")
                            : QStringLiteral("Alt then Down then Escape");
         if (!m_windows->window.isVisible()) {
             return;
         }
         m_menu_visited = by_letter
-                             ? key_to_main_window(Qt::Key_G, Qt::AltModifier)
+                             ? key_to_main_window(access_key[0].key(),
+                                                  access_key[0].keyboardModifiers())
                              : key_to_main_window(Qt::Key_Alt) && key_to_main_window(Qt::Key_Down);
         m_menu_opened = QApplication::activePopupWidget() != nullptr;
         m_last += m_menu_visited ? QStringLiteral(" (heard)") : QStringLiteral(" (not heard)");
@@ -896,7 +935,7 @@ private:
         // Playing for the fewest guesses may propose a code that does not fit.
         const bool choosing = (w.flow.state() == GameState::ChoosingComposer ||
                                w.flow.state() == GameState::NoCodeFits) &&
-                              QString::fromStdString(w.composer_text()) == "Computer" &&
+                              computer_composes(w) &&
                               !w.flow.fewest_guesses();
         action();
         if (choosing && w.flow.guess_count() == before + 1 &&
@@ -1428,6 +1467,8 @@ private:
     QString m_last = QStringLiteral("start-up");
     const QSet<QString> m_texts = program_texts();
     QMap<QString, int> m_seen;
+    mutable QString m_fitting_answer_1_key;
+    mutable std::uint64_t m_fitting_answer_1 = 0;
     mutable QString m_slot_said;  // what the dialog should have said of a slot a key changed
     QString m_refusal;  // the last refused paste's message, which may stay in the status line
     mutable QString m_expected_key;
@@ -1440,15 +1481,30 @@ class RandomActionsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void no_sequence_of_user_actions_breaks_an_invariant();
+
+private:
+    QString m_language;
 };
+
+void RandomActionsTest::initTestCase() {
+    m_language = install_translations(*QCoreApplication::instance());
+}
+
+void RandomActionsTest::cleanupTestCase() {
+    install_language(*QCoreApplication::instance(), QString::fromLatin1(kSourceLanguage));
+}
 
 void RandomActionsTest::no_sequence_of_user_actions_breaks_an_invariant() {
     bool given = false;
     // Seeds take all 32 bits, past what an int holds.
     const quint32 seed = qEnvironmentVariable("TREVOLIN_SEED").toUInt(&given);
     const quint32 used = given ? seed : QRandomGenerator::system()->generate();
-    qInfo("seed %u (replay: TREVOLIN_SEED=%u)", used, used);
+    // A run replays in its language: the words it compares are that language's.
+    qInfo("seed %u in language %s (replay: TREVOLIN_SEED=%u LANGUAGE=%s)", used,
+          qPrintable(m_language), used, qPrintable(m_language));
     // TREVOLIN_ACTIONS=N runs fewer or more actions than a CI run.
     const int wanted = qEnvironmentVariableIntValue("TREVOLIN_ACTIONS", &given);
     const int actions = given && wanted > 0 ? wanted : kActions;

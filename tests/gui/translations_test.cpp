@@ -181,6 +181,7 @@ private slots:
     void menus_and_titles_speak_the_catalogue_s_language_data();
     void menus_and_titles_speak_the_catalogue_s_language();
     void qt_s_own_words_follow_the_desktop_too();
+    void a_language_installed_replaces_the_one_before();
     void help_is_chosen_like_the_catalogue_data();
     void help_is_chosen_like_the_catalogue();
     void help_viewer_shows_the_help_of_the_default_locale();
@@ -394,6 +395,25 @@ void TranslationsTest::qt_s_own_words_follow_the_desktop_too() {
     QCOMPARE(cancel, QStringLiteral("Abbrechen"));
     QCOMPARE(game, QStringLiteral("&Spiel"));
     QCOMPARE(locale, QLocale::German);
+}
+
+// Switching languages leaves nothing of the one before: the source language speaks its own
+// texts again, and the translators do not pile up.
+void TranslationsTest::a_language_installed_replaces_the_one_before() {
+    QCoreApplication& application = *QCoreApplication::instance();
+    const std::pair<const char*, const char*> switches[] = {
+        {"de", "&Spiel"}, {"fr", "&Partie"}, {"en", "&Game"}, {"nl", "&Spel"}, {"de", "&Spiel"}};
+    for (const auto& [language, game] : switches) {
+        install_language(application, QString::fromLatin1(language));
+        QCOMPARE(QCoreApplication::translate("trevolin::Form1", "&Game"), QString::fromUtf8(game));
+        QCOMPARE(QLocale().language(), QLocale(QString::fromLatin1(language)).language());
+        // The program's catalogue and Qt's own, at most.
+        QVERIFY(application.findChildren<QTranslator*>().size() <= 2);
+    }
+    install_language(application, QStringLiteral("en"));
+    QVERIFY(application.findChildren<QTranslator*>().isEmpty());
+    QCOMPARE(QLocale().language(), QLocale::English);
+    QLocale::setDefault(QLocale::system());
 }
 
 void TranslationsTest::help_is_chosen_like_the_catalogue_data() {

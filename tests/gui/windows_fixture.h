@@ -165,6 +165,12 @@ struct Windows {
         combo->setCurrentIndex(combo->findText(composer));
         emit combo->activated(combo->currentIndex());
     }
+    // The same by who composes, whatever the item reads in the language installed.
+    void choose(Composer composer) const {
+        auto* combo = main<QComboBox>(QStringLiteral("Combo1"));
+        combo->setCurrentIndex(combo->findData(static_cast<int>(composer)));
+        emit combo->activated(combo->currentIndex());
+    }
     std::string composer_text() const {
         return main<QComboBox>(QStringLiteral("Combo1"))->currentText().toStdString();
     }
@@ -256,6 +262,18 @@ inline void fire(const QTimer& timer) {
 
 inline QString text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The texts below as the windows show them in the language installed; each view stands for a
+// whole literal, ended by its nul as the translation lookup wants it.
+inline QString status_in_language(std::string_view status) {
+    return QCoreApplication::translate("Status", status.data());
+}
+inline QString dialog_text_in_language(std::string_view dialog_text) {
+    return Form2::tr(dialog_text.data());
+}
+inline QString colour_in_language(const std::string& colour) {
+    return QCoreApplication::translate("Colour", colour.c_str());
 }
 
 }  // namespace trevolin::testing

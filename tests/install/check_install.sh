@@ -52,6 +52,22 @@ for title in "Trevolin-Hilfe" "Aide de Trevolin" "Trevolin-help"; do
     expect env LC_ALL=C grep -qaP "$(utf16 "$title")" "$usr/bin/trevolin"
 done
 
+# The installed program speaks the language the desktop asks for, and English for one it has
+# no catalogue for: its menu bar, read as a screen reader reads it.
+here=$(cd "$(dirname "$0")" && pwd)
+speaks() {
+    local language=$1 expected=$2 said
+    said=$(env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 LANGUAGE="$language" \
+        bash "$here/menu_bar.sh" "$usr/bin/trevolin" 2>"$root/menu_bar.log" |
+        sed -n 's/^menu bar: //p') || cat "$root/menu_bar.log" >&2
+    if [ "$said" != "$expected" ]; then
+        echo "LANGUAGE=$language trevolin: the menu bar reads \"$said\", not \"$expected\"" >&2
+        return 1
+    fi
+}
+expect speaks de "Spiel,Spielfeld,Hilfe"
+expect speaks xx "Game,Game dimensions,Help"
+
 desktop="$usr/share/applications/$id.desktop"
 expect grep -qx "Name=Trevolin" "$desktop"
 expect grep -qx "Exec=trevolin" "$desktop"
