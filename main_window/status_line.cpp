@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QEvent>
 
 #include "layout_helpers.h"
 #include "texts.h"
@@ -85,8 +86,33 @@ void StatusLine::show_pending() {
     const bool done = m_pending == designed_text(texts::kUseCombo) &&
                       m_status->text() == designed_text(texts::kChooseAndOk);
     m_hushed = done ? m_status->text() : QString();
-    m_status->set_status(m_pending, !elsewhere && !done);
+    // Over an open menu the text would cut short the reading of the item the user is on; it is
+    // said once the menu has closed, unless a command chosen there has put another text in place.
+    QWidget* menu = QApplication::activePopupWidget();
+    m_status->set_status(m_pending, !elsewhere && !done && menu == nullptr);
+    if (menu != nullptr && !elsewhere && !done) {
+        m_after_menu = m_pending;
+        menu->installEventFilter(this);
+    }
     m_timer.stop();
+}
+
+bool StatusLine::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide) {
+        watched->removeEventFilter(this);
+        // Once the menu's own events are out, so that the text comes after the focus it returns.
+        QTimer::singleShot(0, this, [this] {
+            if (QWidget* next = QApplication::activePopupWidget()) {
+                next->installEventFilter(this);  // the user went on to the next menu
+                return;
+            }
+            const QString held = std::exchange(m_after_menu, QString());
+            if (!held.isEmpty() && held == m_status->text()) {
+                m_status->announce(held);
+            }
+        });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void StatusLine::say_held() {

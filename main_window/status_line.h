@@ -61,6 +61,9 @@ public:
     void fit_panels();
     void set_designed_font(const QFont& font);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void present(const QString& shown);
     void show_pending();
@@ -77,6 +80,7 @@ private:
     bool m_unsaid = false;  // shown while busy, to be announced when the command is done
     QString m_hushed;  // the status a delayed text replaced without a word, not to be said again
     bool m_replaying = false;
+    QString m_after_menu;  // a delayed text that came while a menu was open, to be said after it
 };
 
 }  // namespace trevolin

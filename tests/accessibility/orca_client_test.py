@@ -33,8 +33,8 @@ COLOURS = r"((?:[a-z ]+, )*[a-z ]+)"
 # The first command of the Game menu that applies, in a game or after one.
 FIRST_COMMAND = r"^(New game|Stop the current game|Correct an answer|Enter the secret code)"
 # The German catalogue's words for the proposal and the win.
-GERMAN_PROPOSAL = "ComputerMind glaubt, dass dies die richtige Kombination sein könnte!"
-GERMAN_WIN = "Ja... Trevolin hat den Geheimcode gefunden !!"
+GERMAN_PROPOSAL = "ComputerMind meint, dass dies die richtige Kombination sein könnte!"
+GERMAN_WIN = "Jaaa... Trevolin hat den Geheimcode gefunden !!"
 failures = []
 
 
@@ -138,6 +138,17 @@ def key(keys, expect, what=None, fatal=True):
     return matches
 
 
+def key_at_once(keys, expect, what):
+    """Presses keys without waiting for Orca to finish what it is saying."""
+    orca_speech.read()
+    orca_speech.mark = len(orca_speech.spoken)
+    orca_speech.activated_mark = len(orca_speech.activated)
+    subprocess.run(["xdotool", "key", "--delay", "120", keys], check=True)
+    matches = orca_speech.wait_for(what, expect)
+    print("%-12s -> %s" % (keys, orca_speech.since_mark()), flush=True)
+    return matches
+
+
 def start(command, env=None):
     return subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
                             stdout=open(os.path.join(SCRATCH, os.path.basename(command[-1]) + ".out"),
@@ -201,8 +212,16 @@ def play_and_win():
     # The proposal comes after the status text, so any repeat of that would have come first.
     said_once("ComputerMind thinks that this could be the good combination!", "OK with Computer")
     # The menu by its access key while the proposal's words and its delayed text are under way.
-    key("alt+g", [r"^Stop the current game"], "Alt+G just after a proposal")
-    key("Escape", [r"^Game"])
+    # The menu by its access key while the proposal is still being read, as a user who knows
+    # what to do next presses it; the delayed text comes while the menu is open and is said only
+    # once it has closed, so it does not cut short the item being read.
+    proposed = time.monotonic()
+    key_at_once("alt+g", [r"^Stop the current game"], "Alt+G just after a proposal")
+    time.sleep(max(0.0, proposed + 4.0 - time.monotonic()))
+    orca_speech.read()
+    not_said(r"^Assign the same guess", "the delayed text over the open menu")
+    key("Escape", [r"^Game", r"^Assign the same guess in your game"],
+        "closing the menu after the delayed text")
     key("Escape", [r"^ASSIGNED push button"])
     key("ctrl+1", [r"Guess 1: %s, answered 1 black, 1 white" % re.escape(colours(first) or "")],
         "reading guess 1")

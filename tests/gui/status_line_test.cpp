@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Trevolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The status line alone: when a status is said, and the designed texts in the user's language.
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QTest>
 #include <QTranslator>
 
@@ -52,6 +54,7 @@ private slots:
     void a_status_is_said_once_when_it_may_be_heard_data();
     void a_status_is_said_once_when_it_may_be_heard();
     void a_delayed_text_is_said_only_in_the_window();
+    void a_delayed_text_waits_for_an_open_menu_to_close();
     void the_designed_texts_read_in_the_catalogue_s_words();
 };
 
@@ -113,6 +116,32 @@ void StatusLineTest::a_delayed_text_is_said_only_in_the_window() {
     fire(line.status.timer());
     QCOMPARE(line.status.text(), text(texts::kCopyGuess));
     QCOMPARE(line.said, QStringList{text(texts::kChooseAndOk)});
+}
+
+// A delayed text coming while a menu is open would cut short the reading of the item the user is
+// on: it shows at once and is said when the menu closes, unless a command has replaced it.
+void StatusLineTest::a_delayed_text_waits_for_an_open_menu_to_close() {
+    Line line;
+    line.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&line.window));
+    for (const bool replaced : {false, true}) {
+        line.said.clear();
+        QMenu menu(&line.window);
+        menu.addAction(QStringLiteral("Stop the current game"));
+        menu.popup(line.window.geometry().center());
+        QTRY_VERIFY(QApplication::activePopupWidget() == &menu);
+        line.status.post_later(texts::kCopyGuess, 3000);
+        fire(line.status.timer());
+        QCOMPARE(line.status.text(), text(texts::kCopyGuess));
+        QCOMPARE(line.said, QStringList{});
+        if (replaced) {
+            line.status.show_text(QStringLiteral("You abandoned your game."));
+            line.said.clear();
+        }
+        menu.close();
+        QTest::qWait(50);
+        QCOMPARE(line.said, replaced ? QStringList{} : QStringList{text(texts::kCopyGuess)});
+    }
 }
 
 void StatusLineTest::the_designed_texts_read_in_the_catalogue_s_words() {
