@@ -15,7 +15,7 @@
 
 #include "accessibility.h"
 #include "colour_distance.h"
-#include "colour_names.h"
+#include "colour_words.h"
 #include "dialog_texts.h"
 #include "layout_helpers.h"
 
@@ -331,7 +331,7 @@ QString Form2::cell_name(int cell) const {
     const QString name = cell < kSlots
                              ? QStringLiteral("selected colour %1").arg(cell + 1)
                              : QStringLiteral("available colour %1").arg(cell - kSlots + 1);
-    return name + QStringLiteral(": ") + to_qstring(colour_name(m_cells[cell]->colour()));
+    return name + QStringLiteral(": ") + colour_words(m_cells[cell]->colour());
 }
 
 void Form2::show_slots(int count) {

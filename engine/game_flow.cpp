@@ -748,7 +748,7 @@ void GameFlow::put_pegs(CellArray array, int row, const std::vector<ColourValue>
 std::string GameFlow::game_record() const {
     std::vector<std::string> names;
     for (int k = 1; k <= m_setup.settings.colour_count; ++k) {
-        names.push_back(colour_name(colour_of(m_setup, k)));
+        names.push_back(english_colour_name(colour_of(m_setup, k)));
     }
     return record_game(snapshot(), names);
 }

@@ -10,7 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "colour_names.h"
+#include "colour_words.h"
 #include "colour_panel.h"
 #include "layout_helpers.h"
 #include "placement.h"
@@ -146,7 +146,7 @@ void AnswerDialog::show_recorded(int guess) {
         const ColourValue colour = m_guesses[guess][p].colour;
         m_pegs[p]->set_colour(colour);
         m_pegs[p]->set_cue(m_guesses[guess][p].cue);
-        colours << layout::to_qstring(colour_name(colour));
+        colours << colour_words(colour);
         m_pegs[p]->setAccessibleName(QStringLiteral("peg %1: %2").arg(p + 1).arg(colours.back()));
     }
     {

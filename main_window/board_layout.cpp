@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "accessibility.h"
-#include "colour_names.h"
+#include "colour_words.h"
 #include "form1.h"
 #include "help_viewer.h"
 #include "layout_helpers.h"
@@ -356,7 +356,7 @@ QString Form1::cell_name(CellArray array, int index) const {
             name = QStringLiteral("peg %1").arg(index + 1);
             break;
     }
-    return name + QStringLiteral(": ") + to_qstring(colour_name(colour));
+    return name + QStringLiteral(": ") + colour_words(colour);
 }
 
 void Form1::describe_cell(CellArray array, int index) {

@@ -14,7 +14,7 @@
 
 #include "accessibility.h"
 #include "analysis.h"
-#include "colour_names.h"
+#include "colour_words.h"
 #include "layout_helpers.h"
 #include "peg_drawing.h"
 #include "placement.h"
@@ -44,7 +44,7 @@ QPixmap draw_code(Code code, const GameSetup& setup, bool numbers, const QPalett
 QString colour_names(Code code, const GameSetup& setup) {
     QStringList names;
     for (int p = 0; p < setup.settings.code_length; ++p) {
-        names << layout::to_qstring(colour_name(colour_of(setup, code[p])));
+        names << colour_words(colour_of(setup, code[p]));
     }
     return names.join(QStringLiteral(", "));
 }

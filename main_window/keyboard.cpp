@@ -11,7 +11,7 @@
 #include <QShortcut>
 
 #include "cell_keys.h"
-#include "colour_names.h"
+#include "colour_words.h"
 #include "layout_helpers.h"
 
 #include "form1.h"
@@ -254,7 +254,7 @@ void Form1::announce_board_changes() {
 QString Form1::row_colours(CellArray array, int first) const {
     QStringList colours;
     for (int p = 0; p < m_setup.settings.code_length; ++p) {
-        colours << layout::to_qstring(colour_name(cell(array, first + p)->colour()));
+        colours << colour_words(cell(array, first + p)->colour());
     }
     return colours.join(QStringLiteral(", "));
 }

@@ -155,7 +155,7 @@ GameWords Form1::game_words() const {
     for (int k = 1; k <= kMaxColours; ++k) {
         const ColourValue colour =
             k <= m_setup.settings.colour_count ? colour_of(m_setup, k) : selection.at(k - 1);
-        words.colour_names.push_back(colour_name(colour));
+        words.colour_names.push_back(english_colour_name(colour));
     }
     return words;
 }

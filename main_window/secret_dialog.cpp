@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "cell_keys.h"
-#include "colour_names.h"
+#include "colour_words.h"
 #include "layout_helpers.h"
 #include "placement.h"
 #include "status_panel.h"
@@ -22,7 +22,7 @@ namespace {
 constexpr int kCellPixels = twips::to_pixels(layout::kCellSize);
 
 QString colour_text(const GameSetup& setup, int k) {
-    return layout::to_qstring(colour_name(colour_of(setup, k)));
+    return colour_words(colour_of(setup, k));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ protected:
     ReadGame read(const std::string& text) const {
         GameWords words;
         for (const ColourValue colour : choice.selection) {
-            words.colour_names.push_back(colour_name(colour));
+            words.colour_names.push_back(english_colour_name(colour));
         }
         const GameSettings& s = setup.settings;
         const GameText read =
@@ -238,7 +238,7 @@ TEST_F(PasteGameTest, NoSpoiltTextCrashesOrLoadsAnythingButWhatItReads) {
     };
     GameWords words;
     for (const ColourValue colour : choice.selection) {
-        words.colour_names.push_back(colour_name(colour));
+        words.colour_names.push_back(english_colour_name(colour));
     }
     const auto record_of_a_game = [&] {
         const int length = draw(3, 6);
