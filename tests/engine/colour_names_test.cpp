@@ -9,9 +9,8 @@ namespace {
 
 TEST(ColourNames, EveryColourOfTheDefaultPaletteIsACommonColourOfItsOwn) {
     const Palette palette = default_palette();
-    const CommonColour common[] = {CommonColour::Yellow,  CommonColour::Orange,
-                                   CommonColour::Red,     CommonColour::Magenta,
-                                   CommonColour::Purple,  CommonColour::Cyan,
+    const CommonColour common[] = {CommonColour::Yellow,  CommonColour::Orange, CommonColour::Red,
+                                   CommonColour::Magenta, CommonColour::Purple, CommonColour::Cyan,
                                    CommonColour::Blue,    CommonColour::Green};
     const char* names[] = {"yellow", "orange", "red", "magenta", "purple", "cyan", "blue", "green"};
     for (int j = 1; j <= kPaletteSize; ++j) {
