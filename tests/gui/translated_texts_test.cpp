@@ -191,6 +191,7 @@ private slots:
     void cleanupTestCase();
     void colours_are_named_in_the_language_data();
     void colours_are_named_in_the_language();
+    void every_common_colour_has_its_word_in_the_language();
     void the_dimensions_dialog_speaks_the_language();
     void the_dimensions_dialog_says_its_hints_and_refusals_in_the_language();
     void the_secret_dialog_speaks_the_language();
@@ -233,6 +234,15 @@ void TranslatedTextsTest::colours_are_named_in_the_language() {
     QFETCH(ColourValue, colour);
     QFETCH(QString, words);
     QCOMPARE(colour_words(colour), words);
+}
+
+void TranslatedTextsTest::every_common_colour_has_its_word_in_the_language() {
+    for (int k = 0; k < kCommonColours; ++k) {
+        const auto common = static_cast<CommonColour>(k);
+        const std::string_view english = english_name(common);
+        QCOMPARE(common_colour_word(common),
+                 bracketed(QString::fromUtf8(english.data(), qsizetype(english.size()))));
+    }
 }
 
 void TranslatedTextsTest::the_dimensions_dialog_speaks_the_language() {
