@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
@@ -15,7 +16,7 @@
 
 #include "accessibility.h"
 #include "colour_distance.h"
-#include "colour_names.h"
+#include "colour_words.h"
 #include "dialog_texts.h"
 #include "layout_helpers.h"
 
@@ -47,6 +48,16 @@ QSlider* make_slider(QWidget* parent, const char* name, int minimum, int maximum
     return slider;
 }
 
+// One of the dialog's texts in the program's language.
+QString translated(std::string_view text) {
+    return Form2::tr(text.data());
+}
+
+// A number as the user's locale writes it.
+QString shown_number(int value) {
+    return QLocale().toString(value);
+}
+
 QAccessibleInterface* dialog_roles(const QString& /*class_name*/, QObject* object) {
     if (auto* dialog = qobject_cast<Form2*>(object); dialog != nullptr && dialog->isWindow()) {
         return new QAccessibleWidget(dialog, QAccessible::Dialog);
@@ -55,8 +66,6 @@ QAccessibleInterface* dialog_roles(const QString& /*class_name*/, QObject* objec
 }
 
 }  // namespace
-
-using layout::to_qstring;
 
 std::optional<QColor> choose_with_colour_dialog(QWidget* parent, const ColourQuestion& question) {
     std::optional<QColorDialog> chooser;
@@ -107,10 +116,10 @@ void Form2::ensure_built() {
     auto* tabs = layout::place(new QWidget(this), QStringLiteral("SSTab1"), {60, 60, 5865, 4035});
     m_tab_bar =
         layout::place(new QTabBar(tabs), QStringLiteral("SSTab1_tabs"), {0, 0, 5865, kTabHeight});
-    m_tab_bar->addTab(QStringLiteral("Colours:"));
-    m_tab_bar->addTab(QStringLiteral("Playing board:"));
+    m_tab_bar->addTab(tr("Colours:"));
+    m_tab_bar->addTab(tr("Playing board:"));
     m_tab_bar->setExpanding(false);
-    m_tab_bar->setAccessibleName(QStringLiteral("Dimensions"));
+    m_tab_bar->setAccessibleName(tr("Dimensions"));
     for (int i = 0; i < 2; ++i) {
         auto* page = new QFrame(tabs);
         page->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
@@ -122,7 +131,7 @@ void Form2::ensure_built() {
     build_board_tab(m_pages[1]);
     m_pages[1]->hide();
 
-    m_cmd_ok = layout::button(this, "cmd_ok", "OK", {1800, 4200, 2415, 495}, 12);
+    m_cmd_ok = layout::button(this, "cmd_ok", tr("OK"), {1800, 4200, 2415, 495}, 12);
 
     m_status_panel = layout::status_bar(this, kWidth, kHeight);
     m_announcer = make_dialog_announcer(this);
@@ -132,9 +141,9 @@ void Form2::ensure_built() {
     connect(m_tab_bar, &QTabBar::currentChanged, this, &Form2::tab_changed);
     connect(m_cmd_ok, &QPushButton::clicked, this, &Form2::accept);
     connect(m_sld_secretcode, &QSlider::valueChanged, this,
-            [this](int value) { m_infoshow_length->set_caption(QString::number(value)); });
+            [this](int value) { m_infoshow_length->set_caption(shown_number(value)); });
     connect(m_sld_guesses, &QSlider::valueChanged, this,
-            [this](int value) { m_infoshow_guesses->set_caption(QString::number(value)); });
+            [this](int value) { m_infoshow_guesses->set_caption(shown_number(value)); });
     connect(m_sld_colours, &QSlider::valueChanged, this, &Form2::show_slots);
     for (QSlider* slider : {m_sld_colours, m_sld_secretcode, m_sld_guesses}) {
         connect(slider, &QSlider::valueChanged, this, &Form2::withdraw_refusal);
@@ -153,17 +162,17 @@ void Form2::build_colours_tab(QWidget* page) {
         r.top -= kTabHeight;
         return r;
     };
-    QGroupBox* frame3 = layout::frame(page, "Frame3", "How many colours are available...",
+    QGroupBox* frame3 = layout::frame(page, "Frame3", tr("How many colours are available..."),
                                       on_page({120, 480, 5565, 885}));
     m_sld_colours = make_slider(frame3, "sld_colours", kMinDimension, kMaxColours, kDesignColours,
-                                {120, 330, 5355, 465}, QStringLiteral("Colours in play"));
+                                {120, 330, 5355, 465}, tr("Colours in play"));
 
-    QGroupBox* frame4 = layout::frame(page, "Frame4", "How many colours are available...",
+    QGroupBox* frame4 = layout::frame(page, "Frame4", tr("How many colours are available..."),
                                       on_page({120, 1440, 5565, 2445}));
     QGroupBox* frame5 =
-        layout::frame(frame4, "Frame5", "Selected colours:", {120, 240, 5295, 975}, false);
+        layout::frame(frame4, "Frame5", tr("Selected colours:"), {120, 240, 5295, 975}, false);
     QGroupBox* frame6 =
-        layout::frame(frame4, "Frame6", "Available colours:", {120, 1320, 5295, 975}, false);
+        layout::frame(frame4, "Frame6", tr("Available colours:"), {120, 1320, 5295, 975}, false);
 
     const Selection initial = initial_selection();
     for (int k = 0; k < kSlots + kAvailable; ++k) {
@@ -183,19 +192,19 @@ void Form2::build_colours_tab(QWidget* page) {
         cell->installEventFilter(this);
         if (selected) {
             cell->setAcceptDrops(true);
-            cell->set_key_actions(
-                colour_key_actions(kAvailable, QStringLiteral("Available colour %1"), false));
+            //: The name of the key that puts available colour %1 in a selected colour's slot.
+            cell->set_key_actions(colour_key_actions(kAvailable, tr("Available colour %1"), false));
+            //: %1 is the highest key, the number of available colours.
             cell->setAccessibleDescription(
-                QStringLiteral("Keys 1 to %1 put that available colour and move on, Space, Up and "
-                               "Down step through the available colours, Left and Right move "
-                               "along the row")
+                tr("Keys 1 to %1 put that available colour and move on, Space, Up and Down step "
+                   "through the available colours, Left and Right move along the row")
                     .arg(kAvailable));
         } else {
             cell->set_draggable(true);
-            cell->set_key_actions({{QStringLiteral("Redefine colour"), Qt::Key_Return}});
+            cell->set_key_actions({{tr("Redefine colour"), Qt::Key_Return}});
             cell->setAccessibleDescription(
-                QStringLiteral("Return, Space or the Menu key redefines the colour, Left and "
-                               "Right move along the row"));
+                tr("Return, Space or the Menu key redefines the "
+                   "colour, Left and Right move along the row"));
             connect(cell, &ColourPanel::right_clicked, this, [this, k] { redefine_colour(k); });
         }
     }
@@ -206,28 +215,26 @@ void Form2::build_board_tab(QWidget* page) {
         r.top -= kTabHeight;
         return r;
     };
-    QGroupBox* frame1 =
-        layout::frame(page, "Frame1", "Length of the secret code", on_page({120, 420, 5565, 1665}));
+    QGroupBox* frame1 = layout::frame(page, "Frame1", tr("Length of the secret code"),
+                                      on_page({120, 420, 5565, 1665}));
     m_sld_secretcode =
         make_slider(frame1, "sld_secretcode", kMinDimension, kMaxCodeLength, kDesignLength,
-                    {90, 240, 5355, 465}, QStringLiteral("Length of the secret code"));
-    ColourPanel* length_caption = layout::caption(
-        frame1, layout::indexed("label", 0), QStringLiteral("Length :"), {390, 840, 2535, 615});
+                    {90, 240, 5355, 465}, tr("Length of the secret code"));
+    ColourPanel* length_caption =
+        layout::caption(frame1, layout::indexed("label", 0), tr("Length :"), {390, 840, 2535, 615});
     m_infoshow_length = layout::caption(frame1, layout::indexed("lbl_infoshow", 0),
-                                        QString::number(kDesignLength), {3240, 870, 1095, 615}, 12);
-    m_infoshow_length->setAccessibleName(QStringLiteral("Length"));
+                                        shown_number(kDesignLength), {3240, 870, 1095, 615}, 12);
+    m_infoshow_length->setAccessibleName(tr("Length"));
 
-    QGroupBox* frame2 = layout::frame(page, "Frame2", "How many guesses are available...",
+    QGroupBox* frame2 = layout::frame(page, "Frame2", tr("How many guesses are available..."),
                                       on_page({120, 2280, 5565, 1605}));
     m_sld_guesses = make_slider(frame2, "sld_guesses", kMinDimension, kMaxGuesses, kDesignGuesses,
-                                {120, 330, 5355, 465}, QStringLiteral("Guesses available"));
-    ColourPanel* guesses_caption =
-        layout::caption(frame2, QStringLiteral("SSPanel2"), QStringLiteral("Guesses available :"),
-                        {420, 810, 2535, 615});
-    m_infoshow_guesses =
-        layout::caption(frame2, layout::indexed("lbl_infoshow", 1), QString::number(kDesignGuesses),
-                        {3360, 840, 1095, 615}, 12);
-    m_infoshow_guesses->setAccessibleName(QStringLiteral("Guesses available"));
+                                {120, 330, 5355, 465}, tr("Guesses available"));
+    ColourPanel* guesses_caption = layout::caption(
+        frame2, QStringLiteral("SSPanel2"), tr("Guesses available :"), {420, 810, 2535, 615});
+    m_infoshow_guesses = layout::caption(frame2, layout::indexed("lbl_infoshow", 1),
+                                         shown_number(kDesignGuesses), {3360, 840, 1095, 615}, 12);
+    m_infoshow_guesses->setAccessibleName(tr("Guesses available"));
 
     // The captions and value displays take the dialog's background.
     for (ColourPanel* panel :
@@ -328,10 +335,11 @@ void Form2::paint(int cell, ColourValue colour) {
 }
 
 QString Form2::cell_name(int cell) const {
-    const QString name = cell < kSlots
-                             ? QStringLiteral("selected colour %1").arg(cell + 1)
-                             : QStringLiteral("available colour %1").arg(cell - kSlots + 1);
-    return name + QStringLiteral(": ") + to_qstring(colour_name(m_cells[cell]->colour()));
+    const QString colour = colour_words(m_cells[cell]->colour());
+    //: %1 is the slot's number, %2 the colour in it.
+    return cell < kSlots ? tr("selected colour %L1: %2").arg(cell + 1).arg(colour)
+                         //: %1 is the cell's number, %2 its colour.
+                         : tr("available colour %L1: %2").arg(cell - kSlots + 1).arg(colour);
 }
 
 void Form2::show_slots(int count) {
@@ -349,14 +357,14 @@ void Form2::tab_changed(int index) {
     m_pages[1]->setVisible(index == 1);
     if (index == 0) {
         m_colours_tab_active = true;
-        show_status(to_qstring(dialog_texts::kColoursTab));
+        show_status(translated(dialog_texts::kColoursTab));
         m_hint_toggle = false;
         m_hints_announced = false;
         m_hint_timer.start();
     } else {
         m_colours_tab_active = false;
         m_hint_timer.stop();
-        show_status(to_qstring(dialog_texts::kBoardTab));
+        show_status(translated(dialog_texts::kBoardTab));
     }
 }
 
@@ -365,12 +373,12 @@ void Form2::next_hint() {
         return;
     }
     // The hints take turns for the eye; a screen reader hears both once, not every turn.
-    show_status(to_qstring(m_hint_toggle ? dialog_texts::kRightClickHint : dialog_texts::kDragHint),
+    show_status(translated(m_hint_toggle ? dialog_texts::kRightClickHint : dialog_texts::kDragHint),
                 false);
     if (!m_hints_announced) {
         m_hints_announced = true;
-        m_status_panel->announce(to_qstring(dialog_texts::kDragHint) + QStringLiteral(". ") +
-                                 to_qstring(dialog_texts::kRightClickHint));
+        m_status_panel->announce(translated(dialog_texts::kDragHint) + QStringLiteral(". ") +
+                                 translated(dialog_texts::kRightClickHint));
     }
     m_hint_toggle = !m_hint_toggle;
 }
@@ -442,7 +450,7 @@ void Form2::refuse(const Refusal& refusal) {
     // Withdrawn first, so that a refusal met again is said again: the user did something again.
     withdraw_refusal();
     m_before_refusal = status_text();
-    show_status(to_qstring(refusal.text));
+    show_status(translated(refusal.text));
     for (int slot : refusal.marked) {
         m_clash_marks[slot]->show();
     }
@@ -466,7 +474,8 @@ void Form2::redefine_colour(int available_cell) {
     ensure_built();
     const ColourQuestion question{
         ColourPanel::to_qcolor(m_cells[available_cell]->colour(), palette()), m_last_chosen,
-        QStringLiteral("Redefine %1").arg(cell_name(available_cell))};
+        //: The colour chooser's title; %1 names the colour, as "available colour 3: red".
+        tr("Redefine %1").arg(cell_name(available_cell))};
     const std::optional<QColor> chosen = m_choose(this, question);
     if (!chosen) {
         return;
@@ -475,7 +484,7 @@ void Form2::redefine_colour(int available_cell) {
     const ColourValue x = ColourPanel::from_qcolor(*chosen);
     for (int c = kSlots; c < kSlots + kAvailable; ++c) {
         if (m_cells[c]->colour() == x) {
-            m_inform(this, to_qstring(dialog_texts::kAlreadyAvailable), QStringLiteral("Trevolin"));
+            m_inform(this, translated(dialog_texts::kAlreadyAvailable), QStringLiteral("Trevolin"));
             return;
         }
     }

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdio>
 #include <limits>
-#include <string_view>
 
 namespace trevolin {
 
@@ -18,9 +17,8 @@ struct NamedColour {
     int blue;
 };
 
-// The default palette's eight colours and the clue pegs first, then common names a redefined
-// colour may come near.
-constexpr std::array<NamedColour, 20> kNames{{
+// In the order of CommonColour.
+constexpr std::array<NamedColour, kCommonColours> kNames{{
     {"yellow", 255, 255, 0},  {"orange", 255, 128, 0},       {"red", 255, 0, 0},
     {"magenta", 255, 0, 255}, {"purple", 128, 0, 128},       {"cyan", 0, 255, 255},
     {"blue", 0, 0, 255},      {"green", 0, 128, 0},          {"black", 0, 0, 0},
@@ -40,28 +38,38 @@ int distance(const NamedColour& named, int red, int green, int blue) {
 
 }  // namespace
 
-std::string colour_name(ColourValue colour) {
+ColourNaming name_colour(ColourValue colour) {
     if ((colour & kSystemColourFlag) != 0) {
-        return "empty";
+        return {true, CommonColour::Black, false, {}};
     }
     const int red = static_cast<int>(colour & 0xFF);
     const int green = static_cast<int>((colour >> 8) & 0xFF);
     const int blue = static_cast<int>((colour >> 16) & 0xFF);
-    const NamedColour* nearest = nullptr;
+    int nearest = 0;
     int best = std::numeric_limits<int>::max();
-    for (const NamedColour& named : kNames) {
-        const int d = distance(named, red, green, blue);
+    for (int k = 0; k < kCommonColours; ++k) {
+        const int d = distance(kNames[k], red, green, blue);
         if (d < best) {
             best = d;
-            nearest = &named;
+            nearest = k;
         }
-    }
-    if (best == 0) {
-        return std::string(nearest->name);
     }
     std::array<char, 8> hex{};
     std::snprintf(hex.data(), hex.size(), "#%02X%02X%02X", red, green, blue);
-    return "close to " + std::string(nearest->name) + ", " + hex.data();
+    return {false, static_cast<CommonColour>(nearest), best == 0, hex.data()};
+}
+
+std::string_view english_name(CommonColour colour) {
+    return kNames.at(static_cast<std::size_t>(colour)).name;
+}
+
+std::string english_colour_name(ColourValue colour) {
+    const ColourNaming naming = name_colour(colour);
+    if (naming.empty) {
+        return "empty";
+    }
+    const std::string name(english_name(naming.nearest));
+    return naming.exact ? name : "close to " + name + ", " + naming.hex;
 }
 
 }  // namespace trevolin

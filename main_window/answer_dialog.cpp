@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answer_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -10,8 +11,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "colour_names.h"
 #include "colour_panel.h"
+#include "colour_words.h"
 #include "layout_helpers.h"
 #include "placement.h"
 #include "status_panel.h"
@@ -23,10 +24,14 @@ namespace {
 constexpr int kPegSize = 24;  // pixels, as a board cell seen small
 
 QString too_many_pegs(int length) {
-    return QStringLiteral("A guess of %1 pegs gets at most %1 key pegs.").arg(length);
+    //: %1 is the code's length, 3 or more.
+    return QCoreApplication::translate("trevolin::AnswerDialog",
+                                       "A guess of %L1 pegs gets at most %L1 key pegs.")
+        .arg(length);
 }
 QString last_white() {
-    return QStringLiteral("With all other pegs in place, the last one cannot be white.");
+    return QCoreApplication::translate(
+        "trevolin::AnswerDialog", "With all other pegs in place, the last one cannot be white.");
 }
 
 }  // namespace
@@ -64,10 +69,9 @@ AnswerDialog::AnswerDialog(int guess, int answered, int length, Scores scores,
     m_blacks->setRange(0, length);
     m_whites->setRange(0, length);
 
-    auto* intro = new QLabel(
-        QStringLiteral("Enter the answer the guess really got in your game. The guess itself "
-                       "stays as it was played."),
-        this);
+    auto* intro = new QLabel(tr("Enter the answer the guess really got in your game. The guess "
+                                "itself stays as it was played."),
+                             this);
     intro->setWordWrap(true);
     auto* pegs = new QWidget(this);
     pegs->setObjectName(QStringLiteral("answer_pegs"));
@@ -82,10 +86,10 @@ AnswerDialog::AnswerDialog(int guess, int answered, int length, Scores scores,
     }
     row->addStretch();
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Guess:"), m_guess);
-    form->addRow(QStringLiteral("Its pegs:"), pegs);
-    form->addRow(QStringLiteral("&Black pegs:"), m_blacks);
-    form->addRow(QStringLiteral("&White pegs:"), m_whites);
+    form->addRow(tr("&Guess:"), m_guess);
+    form->addRow(tr("Its pegs:"), pegs);
+    form->addRow(tr("&Black pegs:"), m_blacks);
+    form->addRow(tr("&White pegs:"), m_whites);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
     layout->addLayout(form);
@@ -146,8 +150,9 @@ void AnswerDialog::show_recorded(int guess) {
         const ColourValue colour = m_guesses[guess][p].colour;
         m_pegs[p]->set_colour(colour);
         m_pegs[p]->set_cue(m_guesses[guess][p].cue);
-        colours << layout::to_qstring(colour_name(colour));
-        m_pegs[p]->setAccessibleName(QStringLiteral("peg %1: %2").arg(p + 1).arg(colours.back()));
+        colours << colour_words(colour);
+        //: %1 is the peg's position, %2 its colour.
+        m_pegs[p]->setAccessibleName(tr("peg %L1: %2").arg(p + 1).arg(colours.back()));
     }
     {
         // Checked once both are set, not halfway.
@@ -156,7 +161,8 @@ void AnswerDialog::show_recorded(int guess) {
         m_blacks->setValue(m_scores[guess] / kBlackPeg);
         m_whites->setValue(m_scores[guess] % kBlackPeg);
     }
-    m_guess->setAccessibleDescription(QStringLiteral("Guess %1: %2, answered %3 black, %4 white.")
+    //: %1 is the guess's number, %2 its colours, %3 and %4 the numbers of black and white pegs.
+    m_guess->setAccessibleDescription(tr("Guess %L1: %2, answered %L3 black, %L4 white.")
                                           .arg(guess)
                                           .arg(colours.join(QStringLiteral(", ")))
                                           .arg(m_blacks->value())
@@ -175,8 +181,8 @@ void AnswerDialog::check_pegs() {
     // The warning appears away from focus, and Tab then passes OK by: both are said.
     if (problem != m_warned) {
         m_warned = problem;
-        m_unsaid << (problem.isEmpty() ? QStringLiteral("OK is available again.")
-                                       : problem + QStringLiteral(" OK is unavailable."));
+        m_unsaid << (problem.isEmpty() ? tr("OK is available again.")
+                                       : problem + u' ' + tr("OK is unavailable."));
     }
     m_problem->setText(problem);
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(problem.isEmpty());

@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "accessibility.h"
-#include "colour_names.h"
+#include "colour_words.h"
 #include "form1.h"
 #include "help_viewer.h"
 #include "layout_helpers.h"
@@ -359,7 +359,7 @@ QString Form1::cell_name(CellArray array, int index) const {
             break;
     }
     //: A cell's place on the board and the colour it shows.
-    return tr("%1: %2").arg(name, colour_text(colour));
+    return tr("%1: %2").arg(name, colour_words(colour));
 }
 
 void Form1::describe_cell(CellArray array, int index) {

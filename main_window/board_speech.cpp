@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "colour_words.h"
 #include "layout_helpers.h"
 #include "status_line.h"
 #include "status_panel.h"
@@ -133,7 +134,7 @@ void BoardSpeech::announce_board_changes() {
 QString BoardSpeech::row_colours(CellArray array, int first) const {
     QStringList colours;
     for (int p = 0; p < m_flow.setup().settings.code_length; ++p) {
-        colours << colour_text(m_board.cell_colour(array, first + p));
+        colours << colour_words(m_board.cell_colour(array, first + p));
     }
     return colours.join(QStringLiteral(", "));
 }

@@ -14,7 +14,7 @@
 
 #include "accessibility.h"
 #include "analysis.h"
-#include "colour_names.h"
+#include "colour_words.h"
 #include "layout_helpers.h"
 #include "peg_drawing.h"
 #include "placement.h"
@@ -44,7 +44,7 @@ QPixmap draw_code(Code code, const GameSetup& setup, bool numbers, const QPalett
 QString colour_names(Code code, const GameSetup& setup) {
     QStringList names;
     for (int p = 0; p < setup.settings.code_length; ++p) {
-        names << layout::to_qstring(colour_name(colour_of(setup, code[p])));
+        names << colour_words(colour_of(setup, code[p]));
     }
     return names.join(QStringLiteral(", "));
 }
@@ -61,7 +61,7 @@ FittingWindow::FittingWindow(QWidget* main_window, std::function<QRect()> board)
     setWindowTitle(tr("Codes that fit"));
     m_heading->setObjectName(QStringLiteral("lbl_fitting"));
     m_list->setObjectName(QStringLiteral("lst_fitting"));
-    m_list->setAccessibleName(QStringLiteral("Codes that fit"));
+    m_list->setAccessibleName(tr("Codes that fit"));
     m_heading->setBuddy(m_list);
     // A longer heading wraps rather than widening the window, which may stand at a screen edge.
     m_heading->setWordWrap(true);
@@ -94,16 +94,16 @@ void FittingWindow::tell_current_row() {
 
 void FittingWindow::show_codes(const FittingList& list, const GameSetup& setup, bool numbers,
                                bool game) {
-    QString heading =
-        game ? describe_remaining(list.total) : QStringLiteral("No game on the board");
+    QString heading = game ? describe_remaining(list.total) : tr("No game on the board");
     if (const QString next = describe_next(list); !next.isEmpty()) {
         heading += QLatin1Char('\n') + next;
     }
     m_heading->setText(heading);
     // A screen reader says the list's name as it is entered, and not its description.
+    //: The list's name and its heading.
     set_accessible_name(m_list,
-                        QStringLiteral("Codes that fit: ") +
-                            QString(heading).replace(QLatin1Char('\n'), QLatin1String(". ")));
+                        tr("Codes that fit: %1")
+                            .arg(QString(heading).replace(QLatin1Char('\n'), QLatin1String(". "))));
     m_list->clear();
     m_list->setIconSize(QSize(setup.settings.code_length * (kPeg + kPegGap), kPeg));
     QListWidgetItem* current = nullptr;
@@ -134,7 +134,8 @@ QListWidgetItem* FittingWindow::add_code(Code code, const GameSetup& setup, bool
     }
     QString names = colour_names(code, setup);
     if (!mark.isEmpty()) {
-        names += QStringLiteral(": ComputerMind's next proposal");
+        //: %1 is the code's colours.
+        names = tr("%1: ComputerMind's next proposal").arg(names);
         QFont bold = item->font();
         bold.setBold(true);
         item->setFont(bold);

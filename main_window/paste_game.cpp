@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "colour_names.h"
+#include "colour_words.h"
 #include "form1.h"
 #include "record_writer.h"
 #include "wording.h"
@@ -158,7 +159,7 @@ GameWords Form1::game_words(bool english) const {
     for (int k = 1; k <= kMaxColours; ++k) {
         const ColourValue colour =
             k <= m_setup.settings.colour_count ? colour_of(m_setup, k) : selection.at(k - 1);
-        names.push_back(english ? colour_name(colour) : colour_text(colour).toStdString());
+        names.push_back(english ? english_colour_name(colour) : colour_words(colour).toStdString());
     }
     if (english) {
         GameWords words;

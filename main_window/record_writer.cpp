@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "analysis.h"
+#include "colour_words.h"
 #include "wording.h"
 
 namespace trevolin {
@@ -148,7 +149,7 @@ QString write_record(const GameSnapshot& game, const std::vector<QString>& colou
 QString write_record(const GameSnapshot& game, const GameSetup& setup) {
     std::vector<QString> names;
     for (int k = 1; k <= game.settings.colour_count; ++k) {
-        names.push_back(colour_text(colour_of(setup, k)));
+        names.push_back(colour_words(colour_of(setup, k)));
     }
     return write_record(game, names);
 }

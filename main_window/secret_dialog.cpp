@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "cell_keys.h"
-#include "colour_names.h"
+#include "colour_words.h"
 #include "layout_helpers.h"
 #include "placement.h"
 #include "status_panel.h"
@@ -20,10 +20,6 @@ namespace trevolin {
 namespace {
 
 constexpr int kCellPixels = twips::to_pixels(layout::kCellSize);
-
-QString colour_text(const GameSetup& setup, int k) {
-    return layout::to_qstring(colour_name(colour_of(setup, k)));
-}
 
 }  // namespace
 
@@ -38,6 +34,8 @@ std::optional<Code> ask_with_secret_dialog(QWidget* parent, const SecretQuestion
     return dialog.code();
 }
 
+// The result, the announcer and the buttons are made first: the order in which the children
+// are made is the order in which Tab and a screen reader meet them.
 SecretDialog::SecretDialog(const SecretQuestion& question, QWidget* parent)
     : QDialog(parent),
       m_question(question),
@@ -48,66 +46,99 @@ SecretDialog::SecretDialog(const SecretQuestion& question, QWidget* parent)
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
     setObjectName(QStringLiteral("secret_dialog"));
     setWindowTitle(tr("Enter the secret code"));
+    QLabel* intro = build_intro();
+    QHBoxLayout* code_row = build_code_row();
+    QHBoxLayout* peg_row = build_palette();
+    build_buttons();
+    build_screen_reader_parts();
+    lay_out(intro, code_row, peg_row);
+    code_changed();
+    m_cells[0]->setFocus(Qt::OtherFocusReason);
+}
+
+QLabel* SecretDialog::build_intro() {
+    //: %1 is the highest colour key, the number of colours in play.
     auto* intro = new QLabel(
-        QStringLiteral("Put the real secret code in the row: drag the colours onto it, click "
-                       "a colour to put it in the next empty position, or use the keys 1 to %1, "
-                       "Space and Delete as on the board. Trevolin then checks every answer "
-                       "against it.")
+        tr("Put the real secret code in the row: drag the colours onto it, click a colour to put "
+           "it in the next empty position, or use the keys 1 to %1, Space and Delete as on the "
+           "board. Trevolin then checks every answer against it.")
             .arg(m_colours),
         this);
     intro->setWordWrap(true);
+    return intro;
+}
 
-    auto* code_row = new QHBoxLayout;
-    auto* peg_row = new QHBoxLayout;
-    const std::vector<ColourPanel::KeyAction> actions =
-        colour_key_actions(m_colours, QStringLiteral("Colour %1"), true);
+// The cells of the code, empty.
+QHBoxLayout* SecretDialog::build_code_row() {
+    auto* row = new QHBoxLayout;
     for (int p = 0; p < m_length; ++p) {
         auto* cell = new ColourPanel(this);
         cell->setObjectName(layout::indexed("lbl_secret", p));
         cell->setFixedSize(kCellPixels, kCellPixels);
         cell->setFocusPolicy(Qt::StrongFocus);
         cell->setAcceptDrops(true);
-        cell->set_key_actions(actions);
         cell->installEventFilter(this);
-        code_row->addWidget(cell);
+        row->addWidget(cell);
         m_cells[p] = cell;
     }
-    code_row->addStretch();
+    row->addStretch();
     for (int p = 0; p < m_length; ++p) {
         put(p, 0);
     }
+    return row;
+}
+
+// The colours in play, to drag or click into the code.
+QHBoxLayout* SecretDialog::build_palette() {
+    auto* row = new QHBoxLayout;
     for (int k = 1; k <= m_colours; ++k) {
         auto* peg = new ColourPanel(this);
         peg->setObjectName(layout::indexed("lbl_secretpeg", k - 1));
         peg->setFixedSize(kCellPixels, kCellPixels);
-        peg->set_colour(colour_of(*question.setup, k));
-        peg->set_cue(question.numbers ? QString::number(k) : QString());
+        peg->set_colour(colour_of(*m_question.setup, k));
+        peg->set_cue(m_question.numbers ? QString::number(k) : QString());
         peg->set_draggable(true);
-        peg->setAccessibleName(
-            QStringLiteral("peg %1: %2").arg(k).arg(colour_text(*question.setup, k)));
         peg->installEventFilter(this);
-        peg_row->addWidget(peg);
+        row->addWidget(peg);
         m_pegs[k - 1] = peg;
     }
-    peg_row->addStretch();
+    row->addStretch();
+    return row;
+}
 
+void SecretDialog::build_buttons() {
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+// The keys a cell offers by name and the pegs' names; each cell's name follows its colour.
+void SecretDialog::build_screen_reader_parts() {
+    //: The name of the key that puts colour %1 in a cell.
+    const std::vector<ColourPanel::KeyAction> actions =
+        colour_key_actions(m_colours, tr("Colour %1"), true);
+    for (int p = 0; p < m_length; ++p) {
+        m_cells[p]->set_key_actions(actions);
+    }
+    for (int k = 1; k <= m_colours; ++k) {
+        //: %1 is the colour's number, %2 its name.
+        m_pegs[k - 1]->setAccessibleName(
+            tr("peg %1: %2").arg(k).arg(colour_words(colour_of(*m_question.setup, k))));
+    }
+}
+
+void SecretDialog::lay_out(QLabel* intro, QHBoxLayout* code_row, QHBoxLayout* peg_row) {
     m_result->setObjectName(QStringLiteral("lbl_secret_result"));
     m_result->setWordWrap(true);
     m_result->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
-    layout->addWidget(new QLabel(QStringLiteral("Secret code:"), this));
+    layout->addWidget(new QLabel(tr("Secret code:"), this));
     layout->addLayout(code_row);
-    layout->addWidget(new QLabel(QStringLiteral("Colours:"), this));
+    layout->addWidget(new QLabel(tr("Colours:"), this));
     layout->addLayout(peg_row);
     layout->addWidget(m_result);
     layout->addWidget(m_buttons);
     setMinimumWidth(420);
-
-    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    code_changed();
-    m_cells[0]->setFocus(Qt::OtherFocusReason);
 }
 
 Code SecretDialog::code() const {
@@ -124,10 +155,9 @@ void SecretDialog::put(int position, int k) {
     ColourPanel* cell = m_cells.at(position);
     cell->set_colour(k == 0 ? kEmptyColour : colour_of(*m_question.setup, k));
     cell->set_cue(m_question.numbers && k != 0 ? QString::number(k) : QString());
+    //: %1 is the position, %2 the colour in it.
     cell->setAccessibleName(
-        QStringLiteral("secret code, position %1: %2")
-            .arg(position + 1)
-            .arg(k == 0 ? QStringLiteral("empty") : colour_text(*m_question.setup, k)));
+        tr("secret code, position %L1: %2").arg(position + 1).arg(colour_words(cell->colour())));
     m_last_put = position;
     code_changed();
 }
@@ -232,10 +262,9 @@ void SecretDialog::code_changed() {
         whole = whole && now[p] != 0;
     }
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(whole);
-    const QString said = whole ? m_question.describe(now)
-                               : QStringLiteral(
-                                     "Fill every position to see what the code says "
-                                     "about the answers.");
+    const QString said =
+        whole ? m_question.describe(now)
+              : tr("Fill every position to see what the code says about the answers.");
     if (said != m_result->text()) {
         m_result->setText(said);
         if (whole) {

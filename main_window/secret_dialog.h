@@ -15,6 +15,7 @@
 #include "scoring.h"
 
 class QDialogButtonBox;
+class QHBoxLayout;
 class QLabel;
 
 namespace trevolin {
@@ -52,6 +53,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QLabel* build_intro();
+    QHBoxLayout* build_code_row();
+    QHBoxLayout* build_palette();
+    void build_buttons();
+    void build_screen_reader_parts();
+    void lay_out(QLabel* intro, QHBoxLayout* code_row, QHBoxLayout* peg_row);
     void put(int position, int k);
     bool handle_key(int position, const QKeyEvent* key);
     bool take_key(int position, const QKeyEvent* key);

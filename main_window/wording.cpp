@@ -9,7 +9,6 @@
 #include <QLocale>
 #include <QStringList>
 
-#include "colour_names.h"
 #include "layout_helpers.h"
 
 // A count of codes is asked for in its singular and its plural form: Qt takes the forms of a
@@ -61,10 +60,6 @@ QString guess_list(AnswerSet set) {
 }
 
 }  // namespace
-
-QString colour_text(ColourValue colour) {
-    return layout::to_qstring(colour_name(colour));
-}
 
 QString describe_pegs(Score score) {
     return QCoreApplication::translate("Wording", "%1 black %2 white")

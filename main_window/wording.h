@@ -20,8 +20,6 @@
 // through translation in one place.
 namespace trevolin {
 
-// A colour's name as the windows say it.
-QString colour_text(ColourValue colour);
 // "2 black 1 white"
 QString describe_pegs(Score score);
 // "12 codes fit the answers up to here"

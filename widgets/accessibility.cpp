@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 #include "colour_panel.h"
 #include "status_panel.h"
@@ -35,7 +36,11 @@ public:
                 if (label.isEmpty() || label == p->caption()) {
                     return p->caption();
                 }
-                return p->caption().isEmpty() ? label : label + QStringLiteral(": ") + p->caption();
+                //: A value display's name: what it shows the value of, and the value.
+                return p->caption().isEmpty()
+                           ? label
+                           : QCoreApplication::translate("Accessibility", "%1: %2")
+                                 .arg(label, p->caption());
             case QAccessible::Value:
                 return label.isEmpty() || label == p->caption() ? QString() : p->caption();
             default:

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cell_keys.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace trevolin {
@@ -61,10 +62,11 @@ CellCommand cell_command(const QKeyEvent& key, int colours, CellRole role) {
 
 std::vector<ColourPanel::KeyAction> colour_key_actions(int colours, const QString& colour_name,
                                                        bool empties) {
-    std::vector<ColourPanel::KeyAction> actions{{QStringLiteral("Next colour"), Qt::Key_Space},
-                                                {QStringLiteral("Previous colour"), Qt::Key_Minus}};
+    std::vector<ColourPanel::KeyAction> actions{
+        {QCoreApplication::translate("CellKeys", "Next colour"), Qt::Key_Space},
+        {QCoreApplication::translate("CellKeys", "Previous colour"), Qt::Key_Minus}};
     if (empties) {
-        actions.push_back({QStringLiteral("Empty"), Qt::Key_Delete});
+        actions.push_back({QCoreApplication::translate("CellKeys", "Empty"), Qt::Key_Delete});
     }
     for (int k = 1; k <= colours; ++k) {
         actions.push_back({colour_name.arg(k), Qt::Key_0 + k});
@@ -73,10 +75,10 @@ std::vector<ColourPanel::KeyAction> colour_key_actions(int colours, const QStrin
 }
 
 std::vector<ColourPanel::KeyAction> clue_key_actions() {
-    return {{QStringLiteral("Next clue"), Qt::Key_Space},
-            {QStringLiteral("White"), Qt::Key_W},
-            {QStringLiteral("Black"), Qt::Key_B},
-            {QStringLiteral("Empty"), Qt::Key_Delete}};
+    return {{QCoreApplication::translate("CellKeys", "Next clue"), Qt::Key_Space},
+            {QCoreApplication::translate("CellKeys", "White"), Qt::Key_W},
+            {QCoreApplication::translate("CellKeys", "Black"), Qt::Key_B},
+            {QCoreApplication::translate("CellKeys", "Empty"), Qt::Key_Delete}};
 }
 
 }  // namespace trevolin

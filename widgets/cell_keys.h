@@ -37,7 +37,7 @@ enum class CellRole { Holds, Opens };
 CellCommand cell_command(const QKeyEvent& key, int colours, CellRole role = CellRole::Holds);
 
 // The keys a cell holding one of `colours` colours offers by name to assistive technology;
-// `colour_name` names the digits' colours ("Colour %1").
+// `colour_name` names the digits' colours, translated by the caller ("Colour %1").
 std::vector<ColourPanel::KeyAction> colour_key_actions(int colours, const QString& colour_name,
                                                        bool empties);
 std::vector<ColourPanel::KeyAction> clue_key_actions();

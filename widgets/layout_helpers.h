@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -93,19 +94,17 @@ inline QString indexed(const char* array, int index) {
     return QStringLiteral("%1_%2").arg(QString::fromLatin1(array)).arg(index);
 }
 
-inline QPushButton* button(QWidget* parent, const char* name, const char* caption,
+inline QPushButton* button(QWidget* parent, const char* name, const QString& caption,
                            twips::Rect where, double points = 8.25) {
-    auto* b = place(new QPushButton(QString::fromLatin1(caption), parent),
-                    QString::fromLatin1(name), where);
+    auto* b = place(new QPushButton(caption, parent), QString::fromLatin1(name), where);
     b->setFont(comic_font(points, true));
     b->setAccessibleName(b->text());
     return b;
 }
 
-inline QGroupBox* frame(QWidget* parent, const char* name, const char* caption, twips::Rect where,
-                        bool bold = true) {
-    auto* f = place(new QGroupBox(QString::fromLatin1(caption), parent), QString::fromLatin1(name),
-                    where);
+inline QGroupBox* frame(QWidget* parent, const char* name, const QString& caption,
+                        twips::Rect where, bool bold = true) {
+    auto* f = place(new QGroupBox(caption, parent), QString::fromLatin1(name), where);
     f->setFont(comic_font(8.25, bold));
     f->setAccessibleName(f->title());
     return f;
@@ -138,7 +137,7 @@ inline QFrame* warning_outline(QWidget* parent, const QString& name, twips::Rect
 inline StatusPanel* status_bar(QWidget* parent, int width, int height) {
     auto* bar = new QStatusBar(parent);
     bar->setSizeGripEnabled(false);
-    bar->setAccessibleName(QStringLiteral("Status"));
+    bar->setAccessibleName(QCoreApplication::translate("Layout", "Status"));
     auto* panel = new StatusPanel(bar);
     panel->setObjectName(QStringLiteral("StatusBar1_panel1"));
     place(bar, QStringLiteral("StatusBar1"),

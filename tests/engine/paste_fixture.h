@@ -26,7 +26,7 @@ protected:
     ReadGame read(const std::string& text) const {
         GameWords words;
         for (const ColourValue colour : choice.selection) {
-            words.colour_names.push_back(colour_name(colour));
+            words.colour_names.push_back(english_colour_name(colour));
         }
         const GameSettings& s = setup.settings;
         const GameText read =

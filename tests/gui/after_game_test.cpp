@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "analysis.h"
-#include "colour_names.h"
+#include "colour_words.h"
 #include "layout_helpers.h"
 #include "record_writer.h"
 #include "texts.h"
@@ -375,7 +375,7 @@ void AfterGameTest::the_list_follows_answers_corrections_and_new_games() {
     const auto names = [&w](const char* digits) {
         QStringList names;
         for (const char* d = digits; *d != '\0'; ++d) {
-            names << text(colour_name(colour_of(w.setup, *d - '0')));
+            names << colour_words(colour_of(w.setup, *d - '0'));
         }
         return names.join(QStringLiteral(", "));
     };

@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "answer_dialog.h"
-#include "colour_names.h"
+#include "colour_words.h"
 #include "dialog_texts.h"
 #include "layout_helpers.h"
 #include "secret_dialog.h"
@@ -63,7 +63,7 @@ private:
 };
 
 QString name_of(ColourValue colour) {
-    return text(colour_name(colour));
+    return colour_words(colour);
 }
 
 void open_dimensions(Windows& w) {

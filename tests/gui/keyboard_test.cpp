@@ -11,7 +11,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 
-#include "colour_names.h"
+#include "colour_words.h"
 #include "game_flow.h"
 #include "layout_helpers.h"
 #include "texts.h"
@@ -395,7 +395,7 @@ void KeyboardTest::the_dimensions_dialog_by_keys() {
     QCOMPARE(w.dlg<ColourPanel>("lbl_selected_8")->colour(), redefined);
     QCOMPARE(w.dlg<ColourPanel>("lbl_selected_0")->colour(), redefined);
     QCOMPARE(w.dlg("lbl_selected_8")->accessibleName(),
-             QStringLiteral("available colour 1: ") + text(colour_name(redefined)));
+             QStringLiteral("available colour 1: ") + colour_words(redefined));
 
     while (focused() != QStringLiteral("cmd_ok")) {
         press(Qt::Key_Tab);

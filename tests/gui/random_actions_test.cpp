@@ -26,7 +26,7 @@
 #include <random>
 
 #include "analysis.h"
-#include "colour_names.h"
+#include "colour_words.h"
 #include "dialog_texts.h"
 #include "game_text.h"
 #include "language.h"
@@ -134,7 +134,7 @@ public:
         for (int p = 0; p < w.setup.settings.code_length; ++p) {
             const ColourValue colour =
                 w.colour(layout::indexed("lbl_guess", kRowPitch * (n - 1) + p));
-            colours << colour_in_language(colour_name(colour));
+            colours << colour_words(colour);
             shown = shown || (colour & kSystemColourFlag) == 0;
         }
         if ((said == Form1::tr("Guess %1 is not on the board").arg(n)) == shown) {
@@ -529,8 +529,8 @@ private:
                 }
                 const QString colour = array == CellArray::Guess || cell->colour() == kBlack ||
                                                cell->colour() == kWhite
-                                           ? colour_in_language(colour_name(cell->colour()))
-                                           : colour_in_language(colour_name(kEmptyColour));
+                                           ? colour_words(cell->colour())
+                                           : colour_words(kEmptyColour);
                 if (!cell->accessibleName().endsWith(QStringLiteral(": ") + colour)) {
                     return cell->objectName() + QStringLiteral(" reads as ") +
                            cell->accessibleName();
@@ -1196,7 +1196,7 @@ private:
         const GameSettings& s = w.setup.settings;
         GameWords words;
         for (int k = 1; k <= kMaxColours; ++k) {
-            words.colour_names.push_back(colour_name(
+            words.colour_names.push_back(english_colour_name(
                 k <= s.colour_count ? colour_of(w.setup, k) : w.dialog.choice().selection[k - 1]));
         }
         return read_game(std::string_view(bytes.constData(), std::size_t(bytes.size())), words,

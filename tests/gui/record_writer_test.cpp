@@ -191,7 +191,7 @@ TEST_F(PasteGameTest, NoSpoiltTextCrashesOrLoadsAnythingButWhatItReads) {
     };
     GameWords words;
     for (const ColourValue colour : choice.selection) {
-        words.colour_names.push_back(colour_name(colour));
+        words.colour_names.push_back(english_colour_name(colour));
     }
     const auto record_of_a_game = [&] {
         const int length = draw(3, 6);

@@ -9,6 +9,7 @@
 #include "cell_keys.h"
 #include "colour_distance.h"
 #include "colour_panel.h"
+#include "colour_words.h"
 #include "peg_drawing.h"
 #include "placement.h"
 
@@ -32,6 +33,9 @@ private slots:
     void a_key_asks_a_cell_for_one_command();
     void a_cell_offers_its_keys_by_the_commands_they_give_data();
     void a_cell_offers_its_keys_by_the_commands_they_give();
+    void a_colour_reads_as_its_name_or_the_nearest_and_its_value_data();
+    void a_colour_reads_as_its_name_or_the_nearest_and_its_value();
+    void every_common_colour_reads_as_the_game_record_writes_it();
 };
 
 void WidgetsTest::empty_and_start_up_cells_look_alike_but_only_one_is_empty() {
@@ -392,6 +396,42 @@ void WidgetsTest::a_cell_offers_its_keys_by_the_commands_they_give() {
                      said(command_of(action.key, Qt::NoModifier, colours, CellRole::Holds));
     }
     QCOMPARE(given, offered);
+}
+
+void WidgetsTest::a_colour_reads_as_its_name_or_the_nearest_and_its_value_data() {
+    QTest::addColumn<ColourValue>("colour");
+    QTest::addColumn<QString>("words");
+    const Palette palette = default_palette();
+    const char* names[] = {"yellow", "orange", "red", "magenta", "purple", "cyan", "blue", "green"};
+    for (int j = 1; j <= kPaletteSize; ++j) {
+        QTest::addRow("palette entry %d", j) << palette[j] << QString::fromLatin1(names[j - 1]);
+    }
+    QTest::newRow("black") << kBlack << "black";
+    QTest::newRow("white") << kWhite << "white";
+    QTest::newRow("empty") << kEmptyColour << "empty";
+    QTest::newRow("the start-up grey is empty too") << kButtonFace << "empty";
+    // Stored as 0x00BBGGRR.
+    QTest::newRow("dark orange") << ColourValue{0x00008CFF} << "close to orange, #FF8C00";
+    QTest::newRow("near red") << ColourValue{0x00100FF0} << "close to red, #F00F10";
+    QTest::newRow("near navy") << ColourValue{0x00503000} << "close to navy, #003050";
+    QTest::newRow("off-white") << ColourValue{0x00F0F0F0} << "close to white, #F0F0F0";
+}
+
+void WidgetsTest::a_colour_reads_as_its_name_or_the_nearest_and_its_value() {
+    QFETCH(ColourValue, colour);
+    QFETCH(QString, words);
+    QCOMPARE(colour_words(colour), words);
+}
+
+// The windows say a colour as the copied game record writes it, so that a record pasted back
+// is read by the same names.
+void WidgetsTest::every_common_colour_reads_as_the_game_record_writes_it() {
+    for (int k = 0; k < kCommonColours; ++k) {
+        const auto common = static_cast<CommonColour>(k);
+        const std::string_view english = english_name(common);
+        QCOMPARE(common_colour_word(common),
+                 QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size())));
+    }
 }
 
 QTEST_MAIN(WidgetsTest)

@@ -272,8 +272,5 @@ inline QString status_in_language(std::string_view status) {
 inline QString dialog_text_in_language(std::string_view dialog_text) {
     return Form2::tr(dialog_text.data());
 }
-inline QString colour_in_language(const std::string& colour) {
-    return QCoreApplication::translate("Colour", colour.c_str());
-}
 
 }  // namespace trevolin::testing
