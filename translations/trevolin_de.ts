@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>%1 %2 is outside the game&apos;s range, %3 to %4</source>
-        <translation>%1 %2 liegen außerhalb dessen, was das Spiel erlaubt, %3 bis %4</translation>
+        <translation>%1 %2 sind nicht erlaubt, nur %3 bis %4</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a colour in play</source>
@@ -755,7 +755,7 @@
     </message>
     <message>
         <source>Clues</source>
-        <translation>Bewertung</translation>
+        <translation>Wertung</translation>
     </message>
     <message>
         <source>Pegs</source>
