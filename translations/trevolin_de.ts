@@ -6,126 +6,126 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A value display&apos;s name: what it shows the value of, and the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>CellKeys</name>
     <message>
         <source>Next colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Farbe</translation>
     </message>
     <message>
         <source>Previous colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige Farbe</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Next clue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Stift</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
 </context>
 <context>
     <name>Colour</name>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>gelb</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>orange</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rot</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation type="unfinished"></translation>
+        <translation>lila</translation>
     </message>
     <message>
         <source>cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>türkis</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>blau</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>grün</translation>
     </message>
     <message>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <translation>schwarz</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>weiß</translation>
     </message>
     <message>
         <source>grey</source>
-        <translation type="unfinished"></translation>
+        <translation>grau</translation>
     </message>
     <message>
         <source>silver</source>
-        <translation type="unfinished"></translation>
+        <translation>silber</translation>
     </message>
     <message>
         <source>maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>kastanienbraun</translation>
     </message>
     <message>
         <source>olive</source>
-        <translation type="unfinished"></translation>
+        <translation>oliv</translation>
     </message>
     <message>
         <source>lime</source>
-        <translation type="unfinished"></translation>
+        <translation>hellgrün</translation>
     </message>
     <message>
         <source>teal</source>
-        <translation type="unfinished"></translation>
+        <translation>petrol</translation>
     </message>
     <message>
         <source>navy</source>
-        <translation type="unfinished"></translation>
+        <translation>marineblau</translation>
     </message>
     <message>
         <source>pink</source>
-        <translation type="unfinished"></translation>
+        <translation>rosa</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation type="unfinished"></translation>
+        <translation>braun</translation>
     </message>
     <message>
         <source>light blue</source>
-        <translation type="unfinished"></translation>
+        <translation>hellblau</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>close to %1, %2</source>
         <extracomment>%1 is the nearest common colour&apos;s name, %2 the colour&apos;s value as #RRGGBB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fast %1, %2</translation>
     </message>
 </context>
 <context>
@@ -133,63 +133,63 @@
     <message>
         <source>Trevolin game: %1, %2, %3</source>
         <extracomment>The first line of a copied game. Paste a game reads the words before the counts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trevolin-Spiel: %1, %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>%n positions</source>
         <extracomment>Paste a game reads the count before its word in each of these.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Stelle</numerusform>
+            <numerusform>%n Stellen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n colours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Farbe</numerusform>
+            <numerusform>%n Farben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>up to %n guesses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>bis zu %n Versuch</numerusform>
+            <numerusform>bis zu %n Versuche</numerusform>
         </translation>
     </message>
     <message>
         <source>Colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben:</translation>
     </message>
     <message>
         <source>Guess %1: %2 (%3)</source>
         <extracomment>Paste a game reads the words before the guess&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versuch %1: %2 (%3)</translation>
     </message>
     <message>
         <source>not answered yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch nicht bewertet</translation>
     </message>
     <message>
         <source>Trevolin found the secret code with guess %1.</source>
         <extracomment>Paste a game reads the words before the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trevolin fand den Geheimcode mit Versuch %1.</translation>
     </message>
     <message numerus="yes">
         <source>The code was not found within %n guesses.</source>
         <extracomment>Paste a game reads the words before the number.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Code wurde in %n Versuch nicht gefunden.</numerusform>
+            <numerusform>Der Code wurde in %n Versuchen nicht gefunden.</numerusform>
         </translation>
     </message>
     <message>
         <source>No code fits every answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Code passt zu allen Bewertungen.</translation>
     </message>
     <message>
         <source>The game is still in play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel läuft noch.</translation>
     </message>
 </context>
 <context>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>%1 %2 is outside the game&apos;s range, %3 to %4</source>
-        <translation>%1 %2 liegt außerhalb dessen, was das Spiel erlaubt, %3 bis %4</translation>
+        <translation>%1 %2 sind nicht erlaubt, nur %3 bis %4</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a colour in play</source>
@@ -263,274 +263,274 @@
     <name>Layout</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Statuszeile</translation>
     </message>
 </context>
 <context>
     <name>Status</name>
     <message numerus="yes">
         <source>Oh noo... Trevolin didn&apos;t message to find the code within %n guesses.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ohhh nein... Trevolin hat den Code nicht innerhalb von %n Versuch gefunden.</numerusform>
+            <numerusform>Ohhh nein... Trevolin hat den Code nicht innerhalb von %n Versuchen gefunden.</numerusform>
         </translation>
     </message>
     <message>
         <source>Welcome to &apos;TREVOLIN&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei &apos;TREVOLIN&apos;</translation>
     </message>
     <message>
         <source>Click &apos;New game&apos; to start cracking a secret code</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf &apos;Neues Spiel&apos;, um einen Geheimcode zu knacken</translation>
     </message>
     <message>
         <source>For the first guess, the computer generates a random pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den ersten Versuch erzeugt der Computer ein zufälliges Muster</translation>
     </message>
     <message>
         <source>Assign the same guess in your game, then copy the hints you get into Trevolin</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielen Sie denselben Versuch in Ihrem Spiel und übertragen Sie die Bewertung in Trevolin</translation>
     </message>
     <message>
         <source>Assign this same guess in your game, then copy the hints you get into Trevolin</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielen Sie denselben Versuch in Ihrem Spiel und übertragen Sie die Bewertung in Trevolin</translation>
     </message>
     <message>
         <source>Yes... Trevolin found the secret code !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaaa... Trevolin hat den Geheimcode gefunden !!</translation>
     </message>
     <message>
         <source>Now, who will compose the next guess: ComputerMind or yourself?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer stellt nun den nächsten Versuch zusammen: ComputerMind oder Sie selbst?</translation>
     </message>
     <message>
         <source>Select in the combobox what you want</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie in der Liste, was Sie möchten</translation>
     </message>
     <message>
         <source>Make your choice and click OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffen Sie Ihre Wahl und klicken Sie auf OK</translation>
     </message>
     <message>
         <source>Compose a guess by dragging the colors onto the playing board</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie einen Versuch zusammen, indem Sie die Farben auf das Spielbrett ziehen</translation>
     </message>
     <message>
         <source>Computermind is thinking</source>
-        <translation type="unfinished"></translation>
+        <translation>ComputerMind denkt nach</translation>
     </message>
     <message>
         <source>Oh no...  There are no combinations left that match the previous hints!</source>
-        <translation type="unfinished"></translation>
+        <translation>Oh nein...  Es gibt keine Kombinationen mehr, die zu den bisherigen Bewertungen passen!</translation>
     </message>
     <message>
         <source>Take a look in the helpfile to know why this can happen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schauen Sie in die Hilfe, um zu erfahren, wie das passieren kann</translation>
     </message>
     <message>
         <source>ComputerMind thinks that this could be the good combination!</source>
-        <translation type="unfinished"></translation>
+        <translation>ComputerMind meint, dass dies die richtige Kombination sein könnte!</translation>
     </message>
     <message>
         <source>This was your guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Das war Ihr Versuch</translation>
     </message>
     <message>
         <source>Are you sure you want to abandon the current game</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das laufende Spiel wirklich aufgeben</translation>
     </message>
     <message>
         <source>You abandoned your game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben Ihr Spiel aufgegeben.</translation>
     </message>
     <message>
         <source>If your guess is done, click &apos;Finished&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Ihr Versuch fertig ist, klicken Sie auf &apos;Fertig&apos;</translation>
     </message>
     <message>
         <source>If you have finished, click &apos;Assigned&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie fertig sind, klicken Sie auf &apos;Eingetragen&apos;</translation>
     </message>
     <message>
         <source>ComputerMind opens with its best first guess</source>
-        <translation type="unfinished"></translation>
+        <translation>ComputerMind eröffnet mit seinem besten ersten Versuch</translation>
     </message>
     <message>
         <source>ComputerMind asks this guess to learn the most; it cannot be the code</source>
-        <translation type="unfinished"></translation>
+        <translation>ComputerMind fragt diesen Versuch, um am meisten zu erfahren; er kann nicht der Code sein</translation>
     </message>
     <message>
         <source>The answer is corrected; ComputerMind takes it into account from now on</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bewertung ist korrigiert; ComputerMind berücksichtigt sie von nun an</translation>
     </message>
     <message>
         <source>Every answer agrees with this code</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Bewertung stimmt mit diesem Code überein</translation>
     </message>
     <message>
         <source>The marked answers differ from what this code gives them</source>
-        <translation type="unfinished"></translation>
+        <translation>Die markierten Bewertungen weichen von dem ab, was dieser Code ihnen gibt</translation>
     </message>
     <message>
         <source>The game is copied; paste it wherever you like</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel ist kopiert; fügen Sie es ein, wo Sie möchten</translation>
     </message>
     <message>
         <source>The game is pasted; go on with it where it stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel ist eingefügt; setzen Sie es fort, wo es aufgehört hat</translation>
     </message>
     <message>
         <source>Correct every marked answer to what this code gives it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede markierte Bewertung so korrigieren, wie dieser Code sie ergibt?</translation>
     </message>
     <message>
         <source>Trevolin</source>
-        <translation type="unfinished"></translation>
+        <translation>Trevolin</translation>
     </message>
 </context>
 <context>
     <name>Wording</name>
     <message numerus="yes">
         <source>%n code</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Code</numerusform>
+            <numerusform>%n Codes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n codes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Code</numerusform>
+            <numerusform>%n Codes</numerusform>
         </translation>
     </message>
     <message>
         <source>the answer to guess %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bewertung von Versuch %1</translation>
     </message>
     <message>
         <source>the answers to guesses %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bewertungen der Versuche %1 und %2</translation>
     </message>
     <message>
         <source>%1 black %2 white</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schwarz %2 weiß</translation>
     </message>
     <message numerus="yes">
         <source>%n code fits</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Code passt</numerusform>
+            <numerusform>%n Codes passen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n codes fit</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Code passt</numerusform>
+            <numerusform>%n Codes passen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n code fits the answers up to here</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Code passt zu den Bewertungen bis hierher</numerusform>
+            <numerusform>%n Codes passen zu den Bewertungen bis hierher</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n codes fit the answers up to here</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Code passt zu den Bewertungen bis hierher</numerusform>
+            <numerusform>%n Codes passen zu den Bewertungen bis hierher</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2 without it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 ohne sie)</translation>
     </message>
     <message>
         <source>%1 (%2 without them)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 ohne sie)</translation>
     </message>
     <message>
         <source>%1, or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>These answers cannot all be right. Check %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Bewertungen können nicht alle stimmen. Prüfen Sie %1.</translation>
     </message>
     <message>
         <source>The answer to guess %1 contradicts the win with guess %2: with that code as the secret it would have been %3 black and %4 white.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bewertung von Versuch %1 widerspricht dem Sieg mit Versuch %2: Mit diesem Code als Geheimcode hätte sie %3 schwarz und %4 weiß gelautet.</translation>
     </message>
     <message>
         <source>Guess %1 got %2; with this code it should have had %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch %1 bekam %2; mit diesem Code hätte er %3 bekommen müssen</translation>
     </message>
     <message>
         <source>Every answer so far agrees with this code: it is one of the codes that still fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede bisherige Bewertung stimmt mit diesem Code überein: Er ist einer der Codes, die noch passen</translation>
     </message>
     <message>
         <source>Every answer agrees with this code: it was not reached within the guesses, or a guess was copied wrong into the real game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Bewertung stimmt mit diesem Code überein: Er wurde innerhalb der Versuche nicht erreicht, oder ein Versuch wurde falsch ins echte Spiel übertragen</translation>
     </message>
     <message>
         <source>ComputerMind&apos;s next guess cannot be the code: it asks to learn the most</source>
-        <translation type="unfinished"></translation>
+        <translation>ComputerMinds nächster Versuch kann nicht der Code sein: Er fragt, um am meisten zu erfahren</translation>
     </message>
     <message>
         <source>ComputerMind would propose the code marked next</source>
-        <translation type="unfinished"></translation>
+        <translation>ComputerMind würde den mit „nächster“ markierten Code vorschlagen</translation>
     </message>
     <message>
         <source>next</source>
-        <translation type="unfinished"></translation>
+        <translation>nächster</translation>
     </message>
     <message>
         <source>next, code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nächster, Code %1</translation>
     </message>
     <message>
         <source>No code fits the answers, so no guess can be the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Code passt zu den Bewertungen, also kann kein Versuch der Code sein</translation>
     </message>
     <message>
         <source>It can still fit the answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kann noch zu den Bewertungen passen</translation>
     </message>
     <message>
         <source>It can no longer fit the answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kann nicht mehr zu den Bewertungen passen</translation>
     </message>
     <message>
         <source>It fits the answers; it leaves at most %1, %2 on average</source>
-        <translation type="unfinished"></translation>
+        <translation>Er passt zu den Bewertungen; er lässt höchstens %1 übrig, %2 im Durchschnitt</translation>
     </message>
     <message>
         <source>It cannot be the code; it leaves at most %1, %2 on average</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kann nicht der Code sein; er lässt höchstens %1 übrig, %2 im Durchschnitt</translation>
     </message>
     <message>
         <source>No code fits</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Code passt</translation>
     </message>
     <message>
         <source>Can still fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kann noch passen</translation>
     </message>
     <message>
         <source>Cannot fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt nicht</translation>
     </message>
     <message>
         <source>Fits: at most %1, %2 on average</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt: höchstens %1, %2 im Schnitt</translation>
     </message>
     <message>
         <source>Cannot fit: at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt nicht: höchstens %1</translation>
     </message>
 </context>
 <context>
@@ -542,76 +542,76 @@
     <message>
         <source>A guess of %L1 pegs gets at most %L1 key pegs.</source>
         <extracomment>%1 is the code&apos;s length, 3 or more.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Versuch mit %L1 Stiften bekommt höchstens %L1 Bewertungsstifte.</translation>
     </message>
     <message>
         <source>With all other pegs in place, the last one cannot be white.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sind alle anderen Stifte richtig, kann der letzte nicht weiß sein.</translation>
     </message>
     <message>
         <source>Enter the answer the guess really got in your game. The guess itself stays as it was played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Bewertung ein, die der Versuch in Ihrem Spiel wirklich bekam. Der Versuch selbst bleibt, wie er gespielt wurde.</translation>
     </message>
     <message>
         <source>&amp;Guess:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versuch:</translation>
     </message>
     <message>
         <source>Its pegs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seine Stifte:</translation>
     </message>
     <message>
         <source>&amp;Black pegs:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schwarze Stifte:</translation>
     </message>
     <message>
         <source>&amp;White pegs:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiße Stifte:</translation>
     </message>
     <message>
         <source>peg %L1: %2</source>
         <extracomment>%1 is the peg&apos;s position, %2 its colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stift %L1: %2</translation>
     </message>
     <message>
         <source>Guess %L1: %2, answered %L3 black, %L4 white.</source>
         <extracomment>%1 is the guess&apos;s number, %2 its colours, %3 and %4 the numbers of black and white pegs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versuch %L1: %2, bewertet mit %L3 schwarz, %L4 weiß.</translation>
     </message>
     <message>
         <source>OK is available again.</source>
-        <translation type="unfinished"></translation>
+        <translation>OK ist wieder verfügbar.</translation>
     </message>
     <message>
         <source>OK is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>OK ist nicht verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>trevolin::BoardSpeech</name>
     <message>
         <source>%1 checked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aktiviert</translation>
     </message>
     <message>
         <source>%1 not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht aktiviert</translation>
     </message>
     <message>
         <source>Guess %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch %1: %2</translation>
     </message>
     <message>
         <source>The secret code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Geheimcode: %1</translation>
     </message>
     <message>
         <source>Guess %1 is not on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch %1 ist nicht auf dem Spielbrett</translation>
     </message>
     <message>
         <source>Guess %1: %2, answered %3 black, %4 white</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch %1: %2, bewertet mit %3 schwarz, %4 weiß</translation>
     </message>
 </context>
 <context>
@@ -622,17 +622,17 @@
     </message>
     <message>
         <source>No game on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Spiel auf dem Spielbrett</translation>
     </message>
     <message>
         <source>Codes that fit: %1</source>
         <extracomment>The list&apos;s name and its heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Passende Codes: %1</translation>
     </message>
     <message>
         <source>%1: ComputerMind&apos;s next proposal</source>
         <extracomment>%1 is the code&apos;s colours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: nächster Vorschlag von ComputerMind</translation>
     </message>
 </context>
 <context>
@@ -695,120 +695,120 @@
     </message>
     <message>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <translation>schwarz</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>weiß</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>Assign result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis eintragen</translation>
     </message>
     <message>
         <source>Next guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Versuch</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Who composes the next guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer den nächsten Versuch zusammenstellt</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel</translation>
     </message>
     <message>
         <source>ASSIGNED</source>
-        <translation type="unfinished"></translation>
+        <translation>EINGETRAGEN</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Secret Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimcode</translation>
     </message>
     <message>
         <source>Guesses</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuche</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertung</translation>
     </message>
     <message>
         <source>Pegs</source>
-        <translation type="unfinished"></translation>
+        <translation>Stifte</translation>
     </message>
     <message>
         <source>secret code, position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimcode, Stelle %1</translation>
     </message>
     <message>
         <source>guess %1, position %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch %1, Stelle %2</translation>
     </message>
     <message>
         <source>white clue peg</source>
-        <translation type="unfinished"></translation>
+        <translation>weißer Bewertungsstift</translation>
     </message>
     <message>
         <source>black clue peg</source>
-        <translation type="unfinished"></translation>
+        <translation>schwarzer Bewertungsstift</translation>
     </message>
     <message>
         <source>clue %1.%2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung %1.%2: %3</translation>
     </message>
     <message>
         <source>peg %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stift %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A cell&apos;s place on the board and the colour it shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe %1</translation>
     </message>
     <message>
         <source>Keys 1 to %1 put a colour, Space, Up and Down step through the colours, Delete empties the cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten 1 bis %1 setzen eine Farbe, Leertaste, Pfeil nach oben und unten wechseln die Farbe, Entf leert das Feld</translation>
     </message>
     <message>
         <source>Choose %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wählen</translation>
     </message>
     <message>
         <source>Open the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste öffnen</translation>
     </message>
     <message>
         <source>%1 not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht aktiviert</translation>
     </message>
 </context>
 <context>
@@ -819,124 +819,124 @@
     </message>
     <message>
         <source>Choose how many colours you want to use, and which ones...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie, wie viele Farben Sie verwenden möchten, und welche...</translation>
     </message>
     <message>
         <source>How long must the secret code be?  How many guesses should be available?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lang soll der Geheimcode sein?  Wie viele Versuche soll es geben?</translation>
     </message>
     <message>
         <source>To select a color, drag it into the upper frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Um eine Farbe zu wählen, ziehen Sie sie in den oberen Rahmen</translation>
     </message>
     <message>
         <source>Or rightclick on the colour you&apos;d like to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder klicken Sie mit der rechten Maustaste auf die Farbe, die Sie ändern möchten</translation>
     </message>
     <message>
         <source>You are not allowed to have duplicate colours among the selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter den gewählten Farben darf keine doppelt vorkommen</translation>
     </message>
     <message>
         <source>Two of the selected colours look too much alike to be told apart on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei der gewählten Farben sehen sich zu ähnlich, um sie auf dem Spielbrett zu unterscheiden</translation>
     </message>
     <message>
         <source>A selected colour looks too much like an empty cell or a clue peg to be told apart</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine gewählte Farbe sieht einem leeren Feld oder einem Bewertungsstift zu ähnlich, um sie zu unterscheiden</translation>
     </message>
     <message>
         <source>You can&apos;t select this colour.  It has already been selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Farbe können Sie nicht wählen.  Sie ist schon gewählt.</translation>
     </message>
     <message>
         <source>Colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben:</translation>
     </message>
     <message>
         <source>Playing board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielbrett:</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>How many colours are available...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Farben gibt es...</translation>
     </message>
     <message>
         <source>Colours in play</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben im Spiel</translation>
     </message>
     <message>
         <source>Selected colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Farben:</translation>
     </message>
     <message>
         <source>Available colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Farben:</translation>
     </message>
     <message>
         <source>Available colour %1</source>
         <extracomment>The name of the key that puts available colour %1 in a selected colour&apos;s slot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Farbe %1</translation>
     </message>
     <message>
         <source>Keys 1 to %1 put that available colour and move on, Space, Up and Down step through the available colours, Left and Right move along the row</source>
         <extracomment>%1 is the highest key, the number of available colours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tasten 1 bis %1 setzen diese verfügbare Farbe und gehen weiter, Leertaste, Pfeil nach oben und unten wechseln die verfügbare Farbe, Pfeil nach links und rechts gehen die Reihe entlang</translation>
     </message>
     <message>
         <source>Redefine colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe neu definieren</translation>
     </message>
     <message>
         <source>Return, Space or the Menu key redefines the colour, Left and Right move along the row</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe, Leertaste oder die Menütaste definiert die Farbe neu, Pfeil nach links und rechts gehen die Reihe entlang</translation>
     </message>
     <message>
         <source>Length of the secret code</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge des Geheimcodes</translation>
     </message>
     <message>
         <source>Length :</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge:</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>How many guesses are available...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Versuche gibt es...</translation>
     </message>
     <message>
         <source>Guesses available</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Versuche</translation>
     </message>
     <message>
         <source>Guesses available :</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Versuche:</translation>
     </message>
     <message>
         <source>selected colour %L1: %2</source>
         <extracomment>%1 is the slot&apos;s number, %2 the colour in it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gewählte Farbe %L1: %2</translation>
     </message>
     <message>
         <source>available colour %L1: %2</source>
         <extracomment>%1 is the cell&apos;s number, %2 its colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>verfügbare Farbe %L1: %2</translation>
     </message>
     <message>
         <source>Redefine %1</source>
         <extracomment>The colour chooser&apos;s title; %1 names the colour, as &quot;available colour 3: red&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neu definieren: %1</translation>
     </message>
 </context>
 <context>
@@ -959,34 +959,34 @@
     <message>
         <source>Put the real secret code in the row: drag the colours onto it, click a colour to put it in the next empty position, or use the keys 1 to %1, Space and Delete as on the board. Trevolin then checks every answer against it.</source>
         <extracomment>%1 is the highest colour key, the number of colours in play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Setzen Sie den echten Geheimcode in die Reihe: Ziehen Sie die Farben darauf, klicken Sie auf eine Farbe, um sie an die nächste leere Stelle zu setzen, oder benutzen Sie wie auf dem Spielbrett die Tasten 1 bis %1, Leertaste und Entf. Trevolin prüft dann jede Bewertung daran.</translation>
     </message>
     <message>
         <source>Colour %1</source>
         <extracomment>The name of the key that puts colour %1 in a cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Farbe %1</translation>
     </message>
     <message>
         <source>peg %1: %2</source>
         <extracomment>%1 is the colour&apos;s number, %2 its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stift %1: %2</translation>
     </message>
     <message>
         <source>Secret code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimcode:</translation>
     </message>
     <message>
         <source>Colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben:</translation>
     </message>
     <message>
         <source>secret code, position %L1: %2</source>
         <extracomment>%1 is the position, %2 the colour in it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geheimcode, Stelle %L1: %2</translation>
     </message>
     <message>
         <source>Fill every position to see what the code says about the answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllen Sie jede Stelle, um zu sehen, was der Code über die Bewertungen sagt.</translation>
     </message>
 </context>
 </TS>
