@@ -151,8 +151,8 @@ QString describe_more(const FittingList& list) {
     if (list.more() == 0) {
         return {};
     }
-    return QCoreApplication::translate("Wording", "... and %n more", nullptr,
-                                       static_cast<int>(list.more()));
+    const int more = static_cast<int>(list.more());
+    return QCoreApplication::translate("Wording", "... and %n more", nullptr, more);
 }
 
 QString describe_next(const FittingList& list) {

@@ -532,6 +532,13 @@
         <source>Cannot fit: at most %1</source>
         <translation>Passt nicht: höchstens %1</translation>
     </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... und %n weiterer</numerusform>
+            <numerusform>... und %n weitere</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>trevolin::AnswerDialog</name>

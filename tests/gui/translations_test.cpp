@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogues, the choice of the language and the help in each language.
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -116,6 +117,37 @@ QSet<QString> marked_texts() {
     return keys;
 }
 
+// Every literal text the sources hand to tr() or QCoreApplication::translate(), as
+// "context|text" (an empty context for tr(), whose context is its class), read from the
+// sources themselves: lupdate passes over a call it cannot parse without a word.
+QStringList texts_handed_to_translation() {
+    static const QRegularExpression call(QStringLiteral(
+        "\\b(?:tr|translate)\\(\\s*(?:\"([^\"]*)\"\\s*,\\s*)?((?:\"(?:[^\"\\\\]|\\\\.)*\"\\s*)+)[,)]"));
+    static const QRegularExpression piece(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
+    QStringList found;
+    for (const char* folder : {"widgets", "main_window", "dimensions_dialog"}) {
+        QDirIterator files(QStringLiteral(TREVOLIN_SOURCE_DIR "/") + QLatin1String(folder),
+                           {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly)) {
+                continue;
+            }
+            const QString code = QString::fromUtf8(file.readAll());
+            for (const auto& match : call.globalMatch(code)) {
+                QString text;
+                for (const auto& part : piece.globalMatch(match.captured(2))) {
+                    text += part.captured(1);
+                }
+                text.replace(QStringLiteral("\\\""), QStringLiteral("\""))
+                    .replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+                found << match.captured(1) + u'|' + text;
+            }
+        }
+    }
+    return found;
+}
+
 // The anchors a help document defines and the ones its links point to.
 QStringList anchors(const QString& document, const QString& pattern) {
     QFile file(document);
@@ -178,6 +210,7 @@ private slots:
     void catalogue_has_no_unfinished_entry();
     void catalogue_has_every_text_the_windows_mark_data();
     void catalogue_has_every_text_the_windows_mark();
+    void lupdate_finds_every_text_handed_to_translation();
     void menus_and_titles_speak_the_catalogue_s_language_data();
     void menus_and_titles_speak_the_catalogue_s_language();
     void qt_s_own_words_follow_the_desktop_too();
@@ -318,6 +351,26 @@ void TranslationsTest::catalogue_has_every_text_the_windows_mark() {
     QStringList missing = (marked - in_catalogue).values();
     missing.sort();
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+}
+
+// A call lupdate cannot parse (a cast among its arguments was one) leaves its text out of every
+// catalogue, and the window shows it in English whatever the language.
+void TranslationsTest::lupdate_finds_every_text_handed_to_translation() {
+    QSet<QString> found;  // "context|text" and "|text", as the scan gives them
+    for (const QString& key : marked_texts()) {
+        const QStringList parts = key.split(u'|');
+        found << parts.at(0) + u'|' + parts.at(1) << u'|' + parts.at(1);
+    }
+    QVERIFY(!found.isEmpty());
+    const QStringList handed = texts_handed_to_translation();
+    QVERIFY(handed.size() > 100);
+    QStringList missed;
+    for (const QString& text : handed) {
+        if (!found.contains(text)) {
+            missed << text;
+        }
+    }
+    QVERIFY2(missed.isEmpty(), qPrintable(missed.join(u'\n')));
 }
 
 void TranslationsTest::menus_and_titles_speak_the_catalogue_s_language_data() {
