@@ -51,6 +51,20 @@ bool holds_text(const QMimeData* mime) {
 
 }  // namespace
 
+// A record copied under another locale is most likely in English, the program's own; a fault is
+// told in the words of the user's language, which the text was read in first.
+GameText read_pasted_text(std::string_view text, const GameWords& own, const GameWords& english,
+                          GameSize in_force) {
+    GameText read = read_game(text, own, in_force);
+    if (std::holds_alternative<TextFault>(read)) {
+        GameText in_english = read_game(text, english, in_force);
+        if (std::holds_alternative<ReadGame>(in_english)) {
+            read = std::move(in_english);
+        }
+    }
+    return read;
+}
+
 QString describe_text_fault(const TextFault& fault) {
     QString what;
     switch (fault.fault) {
@@ -173,15 +187,7 @@ void Form1::paste_text(const QByteArray& text) {
     const GameSettings& s = m_setup.settings;
     const GameSize in_force{s.code_length, s.colour_count, s.guess_limit};
     const std::string_view bytes(text.constData(), static_cast<std::size_t>(text.size()));
-    GameText read = read_game(bytes, game_words(false), in_force);
-    // A record copied under another locale is most likely in English, the program's own; a fault
-    // is told in the words of the user's language, which the text was read in first.
-    if (std::holds_alternative<TextFault>(read)) {
-        GameText english = read_game(bytes, game_words(true), in_force);
-        if (std::holds_alternative<ReadGame>(english)) {
-            read = std::move(english);
-        }
-    }
+    const GameText read = read_pasted_text(bytes, game_words(false), game_words(true), in_force);
     if (const auto* fault = std::get_if<TextFault>(&read)) {
         m_status->show_text(describe_text_fault(*fault));
         return;

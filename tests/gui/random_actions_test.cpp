@@ -26,6 +26,7 @@
 #include <random>
 
 #include "analysis.h"
+#include "board_speech.h"
 #include "colour_words.h"
 #include "dialog_texts.h"
 #include "game_text.h"
@@ -137,24 +138,25 @@ public:
             colours << colour_words(colour);
             shown = shown || (colour & kSystemColourFlag) == 0;
         }
-        if ((said == Form1::tr("Guess %1 is not on the board").arg(n)) == shown) {
+        if ((said == BoardSpeech::tr("Guess %1 is not on the board").arg(n)) == shown) {
             return QStringLiteral("reading row %1 says \"%2\"").arg(n).arg(said);
         }
         if (!shown) {
             return {};
         }
-        const QString expected = Form1::tr("Guess %1: %2").arg(n).arg(colours.join(", "));
+        const Score score = w.flow.scores()[n];
+        const QString expected =
+            n <= answers_on_board()
+                ? BoardSpeech::tr("Guess %1: %2, answered %3 black, %4 white")
+                      .arg(n)
+                      .arg(colours.join(", "))
+                      .arg(score / kBlackPeg)
+                      .arg(score % kBlackPeg)
+                : BoardSpeech::tr("Guess %1: %2").arg(n).arg(colours.join(", "));
         if (!said.startsWith(expected)) {
             return QStringLiteral("reading row %1 says \"%2\", not \"%3\"")
                 .arg(n)
                 .arg(said, expected);
-        }
-        const Score score = w.flow.scores()[n];
-        const QString answer = Form1::tr(", answered %1 black, %2 white")
-                                   .arg(score / kBlackPeg)
-                                   .arg(score % kBlackPeg);
-        if (n <= answers_on_board() && !said.contains(answer)) {
-            return QStringLiteral("reading row %1 leaves its answer out").arg(n);
         }
         return {};
     }
@@ -812,9 +814,10 @@ private:
             return;
         }
         const QString said = announcer->accessibleName();
-        const QString state =
-            option->isChecked() ? Form1::tr(" checked") : Form1::tr(" not checked");
-        if (said != option->iconText() + state) {
+        const QString state = option->isChecked()
+                                  ? BoardSpeech::tr("%1 checked").arg(option->iconText())
+                                  : BoardSpeech::tr("%1 not checked").arg(option->iconText());
+        if (said != state) {
             QFAIL(qPrintable(QStringLiteral("%1 switched says \"%2\"").arg(name, said)));
         }
     }
@@ -1189,18 +1192,22 @@ private:
         }
     }
 
-    // Read as the window reads it: the colours in play by name, then those a larger number
-    // of colours would bring in.
+    // Read as the window reads it, in the user's language or in English: the colours in play by
+    // name, then those a larger number of colours would bring in.
     GameText expected_reading(const QByteArray& bytes) const {
         const Windows& w = *m_windows;
         const GameSettings& s = w.setup.settings;
-        GameWords words;
+        GameWords english;
+        std::vector<std::string> own_names;
         for (int k = 1; k <= kMaxColours; ++k) {
-            words.colour_names.push_back(english_colour_name(
-                k <= s.colour_count ? colour_of(w.setup, k) : w.dialog.choice().selection[k - 1]));
+            const ColourValue colour =
+                k <= s.colour_count ? colour_of(w.setup, k) : w.dialog.choice().selection[k - 1];
+            english.colour_names.push_back(english_colour_name(colour));
+            own_names.push_back(colour_words(colour).toStdString());
         }
-        return read_game(std::string_view(bytes.constData(), std::size_t(bytes.size())), words,
-                         {s.code_length, s.colour_count, s.guess_limit});
+        return read_pasted_text(std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                                record_words(own_names), english,
+                                {s.code_length, s.colour_count, s.guess_limit});
     }
 
     // Through the menu, its key or a drop; a running game is abandoned or kept at random. A

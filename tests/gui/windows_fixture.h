@@ -156,7 +156,8 @@ struct Windows {
             }
         }
         if (fitting > 100) {
-            rows << QStringLiteral("... and %1 more").arg(fitting - 100);
+            rows << QCoreApplication::translate("Wording", "... and %n more", nullptr,
+                                                fitting - 100);
         }
         return rows;
     }
