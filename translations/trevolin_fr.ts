@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>%1 black and %2 white cannot be: the last peg has no wrong place</source>
-        <translation>%1 noir(s) et %2 blanc(s) est impossible : le dernier pion n&apos;a pas de mauvaise place</translation>
+        <translation>%1 noir(s) et %2 blanc(s) est impossible : le dernier pion serait bien placé</translation>
     </message>
     <message>
         <source>only the last guess can be without its answer</source>
@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>Correct every marked answer to what this code gives it?</source>
-        <translation>Corriger les réponses marquées en celles que donne ce code ?</translation>
+        <translation>Corriger toutes les réponses marquées selon ce code ?</translation>
     </message>
     <message>
         <source>Trevolin</source>
@@ -959,7 +959,7 @@
     <message>
         <source>Put the real secret code in the row: drag the colours onto it, click a colour to put it in the next empty position, or use the keys 1 to %1, Space and Delete as on the board. Trevolin then checks every answer against it.</source>
         <extracomment>%1 is the highest colour key, the number of colours in play.</extracomment>
-        <translation>Placez le vrai code secret dans la rangée : faites-y glisser les couleurs, cliquez sur une couleur pour la mettre à la prochaine place vide, ou utilisez les touches 1 à %1, Espace et Suppr comme sur le plateau. Trevolin vérifie alors chaque réponse avec ce code.</translation>
+        <translation>Placez le vrai code secret dans la rangée : faites-y glisser les couleurs, cliquez sur une couleur pour la mettre à la prochaine place vide, ou utilisez les touches 1 à %1, Espace et Suppr comme sur le plateau. Trevolin confronte alors chaque réponse à ce code.</translation>
     </message>
     <message>
         <source>Colour %1</source>
