@@ -12,7 +12,6 @@
 #include <QTabBar>
 #include <QTest>
 
-#include <algorithm>
 #include <memory>
 
 #include "guess_check.h"
@@ -154,19 +153,6 @@ QStringList main_window_texts() {
     return all;
 }
 
-// Texts known to be cut, each waiting for a shorter translation: the language, the longest code
-// length whose status line cuts it, and words of the text as shown. Each must still be cut
-// where it is listed, so that its entry goes once the translation is fixed.
-struct KnownCut {
-    const char* language;
-    int up_to_length;
-    const char* words;
-};
-constexpr KnownCut kKnownCuts[] = {
-    // The longest paste refusal takes three lines of the narrowest board's status line.
-    {"fr", 3, "le dernier pion n'a pas de mauvaise place"},
-};
-
 // The rows of a test: each language the program speaks, the source one first.
 QStringList languages() {
     QStringList all = translated_languages();
@@ -285,18 +271,6 @@ void TextFitTest::main_window_texts_read_whole_at_every_size() {
         }
     }
     cut.removeDuplicates();
-    for (const KnownCut& known : kKnownCuts) {
-        if (language == QLatin1String(known.language) && length <= known.up_to_length) {
-            const QString words = QString::fromUtf8(known.words);
-            const bool still_cut = std::any_of(cut.begin(), cut.end(), [&words](const QString& c) {
-                return c.contains(words);
-            });
-            cut.removeIf([&words](const QString& c) { return c.contains(words); });
-            QEXPECT_FAIL("", qPrintable(QStringLiteral("\"%1\" is known to be cut").arg(words)),
-                         Continue);
-            QVERIFY(!still_cut);
-        }
-    }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.mid(0, 12).join('\n')));
 }
 
