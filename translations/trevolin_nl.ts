@@ -6,126 +6,126 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A value display&apos;s name: what it shows the value of, and the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>CellKeys</name>
     <message>
         <source>Next colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende kleur</translation>
     </message>
     <message>
         <source>Previous colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige kleur</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Leegmaken</translation>
     </message>
     <message>
         <source>Next clue</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende hint</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Wit</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwart</translation>
     </message>
 </context>
 <context>
     <name>Colour</name>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>geel</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>oranje</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rood</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation type="unfinished"></translation>
+        <translation>paars</translation>
     </message>
     <message>
         <source>cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>cyaan</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>blauw</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>groen</translation>
     </message>
     <message>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <translation>zwart</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>wit</translation>
     </message>
     <message>
         <source>grey</source>
-        <translation type="unfinished"></translation>
+        <translation>grijs</translation>
     </message>
     <message>
         <source>silver</source>
-        <translation type="unfinished"></translation>
+        <translation>zilver</translation>
     </message>
     <message>
         <source>maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>donkerrood</translation>
     </message>
     <message>
         <source>olive</source>
-        <translation type="unfinished"></translation>
+        <translation>olijfgroen</translation>
     </message>
     <message>
         <source>lime</source>
-        <translation type="unfinished"></translation>
+        <translation>felgroen</translation>
     </message>
     <message>
         <source>teal</source>
-        <translation type="unfinished"></translation>
+        <translation>blauwgroen</translation>
     </message>
     <message>
         <source>navy</source>
-        <translation type="unfinished"></translation>
+        <translation>marineblauw</translation>
     </message>
     <message>
         <source>pink</source>
-        <translation type="unfinished"></translation>
+        <translation>roze</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation type="unfinished"></translation>
+        <translation>bruin</translation>
     </message>
     <message>
         <source>light blue</source>
-        <translation type="unfinished"></translation>
+        <translation>lichtblauw</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leeg</translation>
     </message>
     <message>
         <source>close to %1, %2</source>
         <extracomment>%1 is the nearest common colour&apos;s name, %2 the colour&apos;s value as #RRGGBB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bijna %1, %2</translation>
     </message>
 </context>
 <context>
@@ -133,63 +133,63 @@
     <message>
         <source>Trevolin game: %1, %2, %3</source>
         <extracomment>The first line of a copied game. Paste a game reads the words before the counts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trevolin-spel: %1, %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>%n positions</source>
         <extracomment>Paste a game reads the count before its word in each of these.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n positie</numerusform>
+            <numerusform>%n posities</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n colours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kleur</numerusform>
+            <numerusform>%n kleuren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>up to %n guesses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hoogstens %n poging</numerusform>
+            <numerusform>hoogstens %n pogingen</numerusform>
         </translation>
     </message>
     <message>
         <source>Colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren:</translation>
     </message>
     <message>
         <source>Guess %1: %2 (%3)</source>
         <extracomment>Paste a game reads the words before the guess&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poging %1: %2 (%3)</translation>
     </message>
     <message>
         <source>not answered yet</source>
-        <translation type="unfinished"></translation>
+        <translation>nog niet beantwoord</translation>
     </message>
     <message>
         <source>Trevolin found the secret code with guess %1.</source>
         <extracomment>Paste a game reads the words before the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trevolin vond de geheime code met poging %1.</translation>
     </message>
     <message numerus="yes">
         <source>The code was not found within %n guesses.</source>
         <extracomment>Paste a game reads the words before the number.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De code is niet gevonden binnen %n poging.</numerusform>
+            <numerusform>De code is niet gevonden binnen %n pogingen.</numerusform>
         </translation>
     </message>
     <message>
         <source>No code fits every answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkele code past bij elk antwoord.</translation>
     </message>
     <message>
         <source>The game is still in play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel is nog bezig.</translation>
     </message>
 </context>
 <context>
@@ -263,274 +263,274 @@
     <name>Layout</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusregel</translation>
     </message>
 </context>
 <context>
     <name>Status</name>
     <message numerus="yes">
         <source>Oh noo... Trevolin didn&apos;t message to find the code within %n guesses.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Oh neee... Trevolin is er niet in geslaagd de code te vinden binnen %n poging.</numerusform>
+            <numerusform>Oh neee... Trevolin is er niet in geslaagd de code te vinden binnen %n pogingen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Welcome to &apos;TREVOLIN&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom bij &apos;TREVOLIN&apos;</translation>
     </message>
     <message>
         <source>Click &apos;New game&apos; to start cracking a secret code</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op &apos;Nieuw spel&apos; om een geheime code te gaan kraken</translation>
     </message>
     <message>
         <source>For the first guess, the computer generates a random pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor de eerste poging maakt de computer een willekeurig patroon</translation>
     </message>
     <message>
         <source>Assign the same guess in your game, then copy the hints you get into Trevolin</source>
-        <translation type="unfinished"></translation>
+        <translation>Speel dezelfde poging in uw spel en neem daarna de hints die u krijgt over in Trevolin</translation>
     </message>
     <message>
         <source>Assign this same guess in your game, then copy the hints you get into Trevolin</source>
-        <translation type="unfinished"></translation>
+        <translation>Speel deze poging in uw spel en neem daarna de hints die u krijgt over in Trevolin</translation>
     </message>
     <message>
         <source>Yes... Trevolin found the secret code !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaaa... Trevolin heeft de geheime code gevonden !!</translation>
     </message>
     <message>
         <source>Now, who will compose the next guess: ComputerMind or yourself?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stelt nu de volgende poging samen: ComputerMind of uzelf?</translation>
     </message>
     <message>
         <source>Select in the combobox what you want</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies in de lijst wat u wilt</translation>
     </message>
     <message>
         <source>Make your choice and click OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Maak uw keuze en klik op OK</translation>
     </message>
     <message>
         <source>Compose a guess by dragging the colors onto the playing board</source>
-        <translation type="unfinished"></translation>
+        <translation>Stel een poging samen door de kleuren naar het speelbord te slepen</translation>
     </message>
     <message>
         <source>Computermind is thinking</source>
-        <translation type="unfinished"></translation>
+        <translation>ComputerMind denkt na</translation>
     </message>
     <message>
         <source>Oh no...  There are no combinations left that match the previous hints!</source>
-        <translation type="unfinished"></translation>
+        <translation>Oh nee...  Er zijn geen combinaties meer over die bij de vorige hints passen!</translation>
     </message>
     <message>
         <source>Take a look in the helpfile to know why this can happen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kijk in de help waarom dit kan gebeuren</translation>
     </message>
     <message>
         <source>ComputerMind thinks that this could be the good combination!</source>
-        <translation type="unfinished"></translation>
+        <translation>ComputerMind denkt dat dit de goede combinatie zou kunnen zijn!</translation>
     </message>
     <message>
         <source>This was your guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit was uw poging</translation>
     </message>
     <message>
         <source>Are you sure you want to abandon the current game</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u het huidige spel wilt opgeven</translation>
     </message>
     <message>
         <source>You abandoned your game.</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt uw spel opgegeven.</translation>
     </message>
     <message>
         <source>If your guess is done, click &apos;Finished&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Als uw poging klaar is, klik dan op &apos;Klaar&apos;</translation>
     </message>
     <message>
         <source>If you have finished, click &apos;Assigned&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Als u klaar bent, klik dan op &apos;Ingevoerd&apos;</translation>
     </message>
     <message>
         <source>ComputerMind opens with its best first guess</source>
-        <translation type="unfinished"></translation>
+        <translation>ComputerMind opent met zijn beste eerste poging</translation>
     </message>
     <message>
         <source>ComputerMind asks this guess to learn the most; it cannot be the code</source>
-        <translation type="unfinished"></translation>
+        <translation>ComputerMind vraagt deze poging om zo veel mogelijk te leren; ze kan de code niet zijn</translation>
     </message>
     <message>
         <source>The answer is corrected; ComputerMind takes it into account from now on</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord is gecorrigeerd; ComputerMind houdt er vanaf nu rekening mee</translation>
     </message>
     <message>
         <source>Every answer agrees with this code</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk antwoord klopt met deze code</translation>
     </message>
     <message>
         <source>The marked answers differ from what this code gives them</source>
-        <translation type="unfinished"></translation>
+        <translation>De gemarkeerde antwoorden wijken af van wat deze code ze geeft</translation>
     </message>
     <message>
         <source>The game is copied; paste it wherever you like</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel is gekopieerd; plak het waar u maar wilt</translation>
     </message>
     <message>
         <source>The game is pasted; go on with it where it stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel is geplakt; ga verder waar het stopte</translation>
     </message>
     <message>
         <source>Correct every marked answer to what this code gives it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk gemarkeerd antwoord corrigeren naar wat deze code het geeft?</translation>
     </message>
     <message>
         <source>Trevolin</source>
-        <translation type="unfinished"></translation>
+        <translation>Trevolin</translation>
     </message>
 </context>
 <context>
     <name>Wording</name>
     <message numerus="yes">
         <source>%n code</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n code</numerusform>
+            <numerusform>%n codes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n codes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n code</numerusform>
+            <numerusform>%n codes</numerusform>
         </translation>
     </message>
     <message>
         <source>the answer to guess %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het antwoord op poging %1</translation>
     </message>
     <message>
         <source>the answers to guesses %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de antwoorden op pogingen %1 en %2</translation>
     </message>
     <message>
         <source>%1 black %2 white</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zwart %2 wit</translation>
     </message>
     <message numerus="yes">
         <source>%n code fits</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n code past</numerusform>
+            <numerusform>%n codes passen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n codes fit</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n code past</numerusform>
+            <numerusform>%n codes passen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n code fits the answers up to here</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n code past bij de antwoorden tot hier</numerusform>
+            <numerusform>%n codes passen bij de antwoorden tot hier</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n codes fit the answers up to here</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n code past bij de antwoorden tot hier</numerusform>
+            <numerusform>%n codes passen bij de antwoorden tot hier</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2 without it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 zonder dat antwoord)</translation>
     </message>
     <message>
         <source>%1 (%2 without them)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 zonder die antwoorden)</translation>
     </message>
     <message>
         <source>%1, or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, of %2</translation>
     </message>
     <message>
         <source>These answers cannot all be right. Check %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze antwoorden kunnen niet allemaal juist zijn. Controleer %1.</translation>
     </message>
     <message>
         <source>The answer to guess %1 contradicts the win with guess %2: with that code as the secret it would have been %3 black and %4 white.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord op poging %1 spreekt de winst met poging %2 tegen: met die code als geheim was het %3 zwart en %4 wit geweest.</translation>
     </message>
     <message>
         <source>Guess %1 got %2; with this code it should have had %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Poging %1 kreeg %2; met deze code had ze %3 moeten krijgen</translation>
     </message>
     <message>
         <source>Every answer so far agrees with this code: it is one of the codes that still fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk antwoord tot nu toe klopt met deze code: ze is een van de codes die nog passen</translation>
     </message>
     <message>
         <source>Every answer agrees with this code: it was not reached within the guesses, or a guess was copied wrong into the real game</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk antwoord klopt met deze code: ze is niet binnen de pogingen bereikt, of een poging is verkeerd in het echte spel overgenomen</translation>
     </message>
     <message>
         <source>ComputerMind&apos;s next guess cannot be the code: it asks to learn the most</source>
-        <translation type="unfinished"></translation>
+        <translation>De volgende poging van ComputerMind kan de code niet zijn: ze dient om zo veel mogelijk te leren</translation>
     </message>
     <message>
         <source>ComputerMind would propose the code marked next</source>
-        <translation type="unfinished"></translation>
+        <translation>ComputerMind zou de code voorstellen die als volgende gemarkeerd is</translation>
     </message>
     <message>
         <source>next</source>
-        <translation type="unfinished"></translation>
+        <translation>volgende</translation>
     </message>
     <message>
         <source>next, code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>volgende, code %1</translation>
     </message>
     <message>
         <source>No code fits the answers, so no guess can be the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Er past geen code bij de antwoorden, dus geen poging kan de code zijn</translation>
     </message>
     <message>
         <source>It can still fit the answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze kan nog bij de antwoorden passen</translation>
     </message>
     <message>
         <source>It can no longer fit the answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze kan niet meer bij de antwoorden passen</translation>
     </message>
     <message>
         <source>It fits the answers; it leaves at most %1, %2 on average</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze past bij de antwoorden; ze laat hoogstens %1 over, gemiddeld %2</translation>
     </message>
     <message>
         <source>It cannot be the code; it leaves at most %1, %2 on average</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze kan de code niet zijn; ze laat hoogstens %1 over, gemiddeld %2</translation>
     </message>
     <message>
         <source>No code fits</source>
-        <translation type="unfinished"></translation>
+        <translation>Er past geen code</translation>
     </message>
     <message>
         <source>Can still fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan nog passen</translation>
     </message>
     <message>
         <source>Cannot fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Past niet</translation>
     </message>
     <message>
         <source>Fits: at most %1, %2 on average</source>
-        <translation type="unfinished"></translation>
+        <translation>Past: hoogstens %1, gemiddeld %2</translation>
     </message>
     <message>
         <source>Cannot fit: at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Past niet: hoogstens %1</translation>
     </message>
 </context>
 <context>
@@ -542,76 +542,76 @@
     <message>
         <source>A guess of %L1 pegs gets at most %L1 key pegs.</source>
         <extracomment>%1 is the code&apos;s length, 3 or more.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Een poging van %L1 pinnen krijgt hoogstens %L1 hintpinnen.</translation>
     </message>
     <message>
         <source>With all other pegs in place, the last one cannot be white.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als alle andere pinnen goed staan, kan de laatste niet wit zijn.</translation>
     </message>
     <message>
         <source>Enter the answer the guess really got in your game. The guess itself stays as it was played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer het antwoord in dat de poging in uw spel echt kreeg. De poging zelf blijft zoals ze gespeeld is.</translation>
     </message>
     <message>
         <source>&amp;Guess:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poging:</translation>
     </message>
     <message>
         <source>Its pegs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinnen:</translation>
     </message>
     <message>
         <source>&amp;Black pegs:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zwarte pinnen:</translation>
     </message>
     <message>
         <source>&amp;White pegs:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Witte pinnen:</translation>
     </message>
     <message>
         <source>peg %L1: %2</source>
         <extracomment>%1 is the peg&apos;s position, %2 its colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pin %L1: %2</translation>
     </message>
     <message>
         <source>Guess %L1: %2, answered %L3 black, %L4 white.</source>
         <extracomment>%1 is the guess&apos;s number, %2 its colours, %3 and %4 the numbers of black and white pegs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poging %L1: %2, beantwoord met %L3 zwart, %L4 wit.</translation>
     </message>
     <message>
         <source>OK is available again.</source>
-        <translation type="unfinished"></translation>
+        <translation>OK is weer beschikbaar.</translation>
     </message>
     <message>
         <source>OK is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>OK is niet beschikbaar.</translation>
     </message>
 </context>
 <context>
     <name>trevolin::BoardSpeech</name>
     <message>
         <source>%1 checked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aangevinkt</translation>
     </message>
     <message>
         <source>%1 not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 niet aangevinkt</translation>
     </message>
     <message>
         <source>Guess %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Poging %1: %2</translation>
     </message>
     <message>
         <source>The secret code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De geheime code: %1</translation>
     </message>
     <message>
         <source>Guess %1 is not on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Poging %1 staat niet op het bord</translation>
     </message>
     <message>
         <source>Guess %1: %2, answered %3 black, %4 white</source>
-        <translation type="unfinished"></translation>
+        <translation>Poging %1: %2, beantwoord met %3 zwart, %4 wit</translation>
     </message>
 </context>
 <context>
@@ -622,17 +622,17 @@
     </message>
     <message>
         <source>No game on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen spel op het bord</translation>
     </message>
     <message>
         <source>Codes that fit: %1</source>
         <extracomment>The list&apos;s name and its heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Passende codes: %1</translation>
     </message>
     <message>
         <source>%1: ComputerMind&apos;s next proposal</source>
         <extracomment>%1 is the code&apos;s colours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: volgend voorstel van ComputerMind</translation>
     </message>
 </context>
 <context>
@@ -695,120 +695,120 @@
     </message>
     <message>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <translation>zwart</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>wit</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leeg</translation>
     </message>
     <message>
         <source>Assign result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaat invoeren</translation>
     </message>
     <message>
         <source>Next guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende poging</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Speler</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Who composes the next guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie de volgende poging samenstelt</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw spel</translation>
     </message>
     <message>
         <source>ASSIGNED</source>
-        <translation type="unfinished"></translation>
+        <translation>INGEVOERD</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
     <message>
         <source>Secret Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheime code</translation>
     </message>
     <message>
         <source>Guesses</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogingen</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaat</translation>
     </message>
     <message>
         <source>Clues</source>
-        <translation type="unfinished"></translation>
+        <translation>Hints</translation>
     </message>
     <message>
         <source>Pegs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinnen</translation>
     </message>
     <message>
         <source>secret code, position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geheime code, positie %1</translation>
     </message>
     <message>
         <source>guess %1, position %2</source>
-        <translation type="unfinished"></translation>
+        <translation>poging %1, positie %2</translation>
     </message>
     <message>
         <source>white clue peg</source>
-        <translation type="unfinished"></translation>
+        <translation>witte hintpin</translation>
     </message>
     <message>
         <source>black clue peg</source>
-        <translation type="unfinished"></translation>
+        <translation>zwarte hintpin</translation>
     </message>
     <message>
         <source>clue %1.%2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>hint %1.%2: %3</translation>
     </message>
     <message>
         <source>peg %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pin %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A cell&apos;s place on the board and the colour it shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur %1</translation>
     </message>
     <message>
         <source>Keys 1 to %1 put a colour, Space, Up and Down step through the colours, Delete empties the cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsen 1 tot %1 zetten een kleur, spatie, omhoog en omlaag lopen door de kleuren, Delete maakt het vakje leeg</translation>
     </message>
     <message>
         <source>Choose %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kiezen</translation>
     </message>
     <message>
         <source>Open the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst openen</translation>
     </message>
     <message>
         <source>%1 not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 niet aangevinkt</translation>
     </message>
 </context>
 <context>
@@ -819,124 +819,124 @@
     </message>
     <message>
         <source>Choose how many colours you want to use, and which ones...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies hoeveel kleuren u wilt gebruiken, en welke...</translation>
     </message>
     <message>
         <source>How long must the secret code be?  How many guesses should be available?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe lang moet de geheime code zijn?  Hoeveel pogingen moeten er beschikbaar zijn?</translation>
     </message>
     <message>
         <source>To select a color, drag it into the upper frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep een kleur naar het bovenste kader om haar te kiezen</translation>
     </message>
     <message>
         <source>Or rightclick on the colour you&apos;d like to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Of klik met de rechtermuisknop op de kleur die u wilt veranderen</translation>
     </message>
     <message>
         <source>You are not allowed to have duplicate colours among the selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele kleuren onder de gekozen kleuren zijn niet toegestaan</translation>
     </message>
     <message>
         <source>Two of the selected colours look too much alike to be told apart on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Twee van de gekozen kleuren lijken te veel op elkaar om ze op het bord uit elkaar te houden</translation>
     </message>
     <message>
         <source>A selected colour looks too much like an empty cell or a clue peg to be told apart</source>
-        <translation type="unfinished"></translation>
+        <translation>Een gekozen kleur lijkt te veel op een leeg vakje of een hintpin om ze uit elkaar te houden</translation>
     </message>
     <message>
         <source>You can&apos;t select this colour.  It has already been selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>U kunt deze kleur niet kiezen.  Ze is al gekozen.</translation>
     </message>
     <message>
         <source>Colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren:</translation>
     </message>
     <message>
         <source>Playing board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speelbord:</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmetingen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>How many colours are available...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel kleuren zijn er beschikbaar...</translation>
     </message>
     <message>
         <source>Colours in play</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren in het spel</translation>
     </message>
     <message>
         <source>Selected colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen kleuren:</translation>
     </message>
     <message>
         <source>Available colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbare kleuren:</translation>
     </message>
     <message>
         <source>Available colour %1</source>
         <extracomment>The name of the key that puts available colour %1 in a selected colour&apos;s slot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbare kleur %1</translation>
     </message>
     <message>
         <source>Keys 1 to %1 put that available colour and move on, Space, Up and Down step through the available colours, Left and Right move along the row</source>
         <extracomment>%1 is the highest key, the number of available colours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toetsen 1 tot %1 zetten die beschikbare kleur en gaan door, spatie, omhoog en omlaag lopen door de beschikbare kleuren, links en rechts gaan langs de rij</translation>
     </message>
     <message>
         <source>Redefine colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur opnieuw definiëren</translation>
     </message>
     <message>
         <source>Return, Space or the Menu key redefines the colour, Left and Right move along the row</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter, spatie of de menutoets definieert de kleur opnieuw, links en rechts gaan langs de rij</translation>
     </message>
     <message>
         <source>Length of the secret code</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengte van de geheime code</translation>
     </message>
     <message>
         <source>Length :</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengte :</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengte</translation>
     </message>
     <message>
         <source>How many guesses are available...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel pogingen zijn er beschikbaar...</translation>
     </message>
     <message>
         <source>Guesses available</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbare pogingen</translation>
     </message>
     <message>
         <source>Guesses available :</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbare pogingen :</translation>
     </message>
     <message>
         <source>selected colour %L1: %2</source>
         <extracomment>%1 is the slot&apos;s number, %2 the colour in it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gekozen kleur %L1: %2</translation>
     </message>
     <message>
         <source>available colour %L1: %2</source>
         <extracomment>%1 is the cell&apos;s number, %2 its colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>beschikbare kleur %L1: %2</translation>
     </message>
     <message>
         <source>Redefine %1</source>
         <extracomment>The colour chooser&apos;s title; %1 names the colour, as &quot;available colour 3: red&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw definiëren: %1</translation>
     </message>
 </context>
 <context>
@@ -959,34 +959,34 @@
     <message>
         <source>Put the real secret code in the row: drag the colours onto it, click a colour to put it in the next empty position, or use the keys 1 to %1, Space and Delete as on the board. Trevolin then checks every answer against it.</source>
         <extracomment>%1 is the highest colour key, the number of colours in play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zet de echte geheime code in de rij: sleep de kleuren erop, klik op een kleur om die op de volgende lege plaats te zetten, of gebruik de toetsen 1 tot %1, spatie en Delete zoals op het bord. Trevolin vergelijkt dan elk antwoord ermee.</translation>
     </message>
     <message>
         <source>Colour %1</source>
         <extracomment>The name of the key that puts colour %1 in a cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kleur %1</translation>
     </message>
     <message>
         <source>peg %1: %2</source>
         <extracomment>%1 is the colour&apos;s number, %2 its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pin %1: %2</translation>
     </message>
     <message>
         <source>Secret code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheime code:</translation>
     </message>
     <message>
         <source>Colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren:</translation>
     </message>
     <message>
         <source>secret code, position %L1: %2</source>
         <extracomment>%1 is the position, %2 the colour in it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geheime code, positie %L1: %2</translation>
     </message>
     <message>
         <source>Fill every position to see what the code says about the answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vul elke positie om te zien wat de code over de antwoorden zegt.</translation>
     </message>
 </context>
 </TS>
