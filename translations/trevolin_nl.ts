@@ -532,6 +532,13 @@
         <source>Cannot fit: at most %1</source>
         <translation>Past niet: hoogstens %1</translation>
     </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>trevolin::AnswerDialog</name>
