@@ -16,6 +16,7 @@
 #include "layout_helpers.h"
 #include "placement.h"
 #include "status_panel.h"
+#include "wording.h"
 
 namespace trevolin {
 
@@ -161,12 +162,13 @@ void AnswerDialog::show_recorded(int guess) {
         m_blacks->setValue(m_scores[guess] / kBlackPeg);
         m_whites->setValue(m_scores[guess] % kBlackPeg);
     }
-    //: %1 is the guess's number, %2 its colours, %3 and %4 the numbers of black and white pegs.
-    m_guess->setAccessibleDescription(tr("Guess %L1: %2, answered %L3 black, %L4 white.")
-                                          .arg(guess)
-                                          .arg(colours.join(QStringLiteral(", ")))
-                                          .arg(m_blacks->value())
-                                          .arg(m_whites->value()));
+    //: %1 is the guess's number, %2 its colours, %3 and %4 the counts of black and white pegs:
+    //: "2 black", "1 white".
+    m_guess->setAccessibleDescription(
+        tr("Guess %L1: %2, answered %3, %4.")
+            .arg(guess)
+            .arg(colours.join(QStringLiteral(", ")))
+            .arg(black_pegs(m_blacks->value()), white_pegs(m_whites->value())));
     check_pegs();
 }
 

@@ -157,11 +157,11 @@ void BoardSpeech::read_row(int n) {
     // An ended game keeps its answers on the board, though none is open to correction.
     if (n <= m_flow.recorded_answers()) {
         const Score score = m_flow.scores()[n];
-        words = tr("Guess %1: %2, answered %3 black, %4 white")
+        //: %3 and %4 are the counts of black and white pegs: "2 black", "1 white".
+        words = tr("Guess %1: %2, answered %3, %4")
                     .arg(n)
                     .arg(colours)
-                    .arg(score / kBlackPeg)
-                    .arg(score % kBlackPeg);
+                    .arg(black_pegs(score / kBlackPeg), white_pegs(score % kBlackPeg));
     }
     QStringList notes = row_notes(n - 1);
     notes.prepend(words);

@@ -105,17 +105,13 @@ QString describe_text_fault(const TextFault& fault) {
                        .arg(fault.high);
             break;
         case ReadFault::TooManyPegs:
-            what = QCoreApplication::translate("GameText",
-                                               "%1 black and %2 white is more pegs than positions")
-                       .arg(fault.blacks)
-                       .arg(fault.whites);
+            what = QCoreApplication::translate("GameText", "%1 and %2 is more pegs than positions")
+                       .arg(black_pegs(fault.blacks), white_pegs(fault.whites));
             break;
         case ReadFault::ImpossibleAnswer:
-            what =
-                QCoreApplication::translate(
-                    "GameText", "%1 black and %2 white cannot be: the last peg has no wrong place")
-                    .arg(fault.blacks)
-                    .arg(fault.whites);
+            what = QCoreApplication::translate(
+                       "GameText", "%1 and %2 cannot be: the last peg has no wrong place")
+                       .arg(black_pegs(fault.blacks), white_pegs(fault.whites));
             break;
         case ReadFault::UnansweredBeforeLast:
             what = QCoreApplication::translate("GameText",

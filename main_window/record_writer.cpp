@@ -14,6 +14,13 @@ namespace trevolin {
 
 namespace {
 
+// One form of each peg word, whatever the count, so that the reader finds it again.
+QString record_pegs(Score score) {
+    return QCoreApplication::translate("GameRecord", "%1 black %2 white")
+        .arg(score / kBlackPeg)
+        .arg(score % kBlackPeg);
+}
+
 // The lines' words. The reader finds the keywords in them again (record_words), so each
 // count stands before its word and each line starts with its words, in every language.
 
@@ -106,7 +113,7 @@ QString guess_line(const GameSnapshot& game, int n, const std::vector<QString>& 
     if (n > game.answered) {
         return line + QStringLiteral(" - ") + not_answered();
     }
-    return line + QStringLiteral(" - ") + describe_pegs(game.scores[n]) + QStringLiteral(" - ") +
+    return line + QStringLiteral(" - ") + record_pegs(game.scores[n]) + QStringLiteral(" - ") +
            describe_count(fitting);
 }
 
@@ -162,7 +169,7 @@ GameWords record_words(const std::vector<std::string>& colour_names) {
     constexpr int kBlacks = 1;
     constexpr int kWhites = 2;
     const QString header = header_line(kPositions, kColours, kGuesses);
-    const QString pegs = describe_pegs(static_cast<Score>(kBlacks * kBlackPeg + kWhites));
+    const QString pegs = record_pegs(static_cast<Score>(kBlacks * kBlackPeg + kWhites));
     GameWords words;
     words.header = words_before(header_template(), QStringLiteral("%1"));
     words.positions = word_after(header, kPositions);

@@ -61,9 +61,17 @@ QString guess_list(AnswerSet set) {
 
 }  // namespace
 
+QString black_pegs(int count) {
+    return QCoreApplication::translate("Wording", "%n black", "key pegs", count);
+}
+
+QString white_pegs(int count) {
+    return QCoreApplication::translate("Wording", "%n white", "key pegs", count);
+}
+
 QString describe_pegs(Score score) {
-    return QCoreApplication::translate("Wording", "%1 black %2 white")
-        .arg(number(score / kBlackPeg), number(score % kBlackPeg));
+    return QCoreApplication::translate("Wording", "%1 %2", "black pegs, then white pegs")
+        .arg(black_pegs(score / kBlackPeg), white_pegs(score % kBlackPeg));
 }
 
 QString describe_remaining(std::uint64_t codes) {
@@ -104,9 +112,9 @@ QString describe_misfit_of_win(WinMisfit misfit) {
     return QCoreApplication::translate(
                "Wording",
                "The answer to guess %1 contradicts the win with guess %2: with that "
-               "code as the secret it would have been %3 black and %4 white.")
-        .arg(number(misfit.guess), number(misfit.winning), number(misfit.expected / kBlackPeg),
-             number(misfit.expected % kBlackPeg));
+               "code as the secret it would have been %3 and %4.")
+        .arg(number(misfit.guess), number(misfit.winning), black_pegs(misfit.expected / kBlackPeg),
+             white_pegs(misfit.expected % kBlackPeg));
 }
 
 QString describe_difference(AnswerDifference difference) {

@@ -20,6 +20,9 @@
 // through translation in one place.
 namespace trevolin {
 
+// "2 black", "1 white": a count of key pegs, in the plural the language gives it.
+QString black_pegs(int count);
+QString white_pegs(int count);
 // "2 black 1 white"
 QString describe_pegs(Score score);
 // "12 codes fit the answers up to here"

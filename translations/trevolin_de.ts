@@ -191,6 +191,10 @@
         <source>The game is still in play.</source>
         <translation>Das Spiel läuft noch.</translation>
     </message>
+    <message>
+        <source>%1 black %2 white</source>
+        <translation>%1 schwarz %2 weiß</translation>
+    </message>
 </context>
 <context>
     <name>GameText</name>
@@ -231,14 +235,6 @@
         <translation>%1 Stifte in einem Spiel mit %2 Stellen</translation>
     </message>
     <message>
-        <source>%1 black and %2 white is more pegs than positions</source>
-        <translation>%1 schwarz und %2 weiß sind mehr Stifte als Stellen</translation>
-    </message>
-    <message>
-        <source>%1 black and %2 white cannot be: the last peg has no wrong place</source>
-        <translation>%1 schwarz und %2 weiß ist unmöglich: Der letzte Stift hat keine falsche Stelle</translation>
-    </message>
-    <message>
         <source>only the last guess can be without its answer</source>
         <translation>nur der letzte Versuch darf ohne Bewertung sein</translation>
     </message>
@@ -257,6 +253,14 @@
     <message>
         <source>Colours %1 and %2 of the game would look the same: change one in Game dimensions</source>
         <translation>Die Farben %1 und %2 des Spiels sähen gleich aus: Ändern Sie eine davon unter Spielfeld</translation>
+    </message>
+    <message>
+        <source>%1 and %2 is more pegs than positions</source>
+        <translation>%1 und %2 sind mehr Stifte als Stellen</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be: the last peg has no wrong place</source>
+        <translation>%1 und %2 ist unmöglich: Der letzte Stift hat keine falsche Stelle</translation>
     </message>
 </context>
 <context>
@@ -412,10 +416,6 @@
         <source>the answers to guesses %1 and %2</source>
         <translation>die Bewertungen der Versuche %1 und %2</translation>
     </message>
-    <message>
-        <source>%1 black %2 white</source>
-        <translation>%1 schwarz %2 weiß</translation>
-    </message>
     <message numerus="yes">
         <source>%n code fits</source>
         <translation>
@@ -459,10 +459,6 @@
     <message>
         <source>These answers cannot all be right. Check %1.</source>
         <translation>Diese Bewertungen können nicht alle stimmen. Prüfen Sie %1.</translation>
-    </message>
-    <message>
-        <source>The answer to guess %1 contradicts the win with guess %2: with that code as the secret it would have been %3 black and %4 white.</source>
-        <translation>Die Bewertung von Versuch %1 widerspricht dem Sieg mit Versuch %2: Mit diesem Code als Geheimcode hätte sie %3 schwarz und %4 weiß gelautet.</translation>
     </message>
     <message>
         <source>Guess %1 got %2; with this code it should have had %3</source>
@@ -539,6 +535,31 @@
             <numerusform>... und %n weitere</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n black</source>
+        <comment>key pegs</comment>
+        <translation>
+            <numerusform>%n schwarz</numerusform>
+            <numerusform>%n schwarz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n white</source>
+        <comment>key pegs</comment>
+        <translation>
+            <numerusform>%n weiß</numerusform>
+            <numerusform>%n weiß</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>black pegs, then white pegs</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The answer to guess %1 contradicts the win with guess %2: with that code as the secret it would have been %3 and %4.</source>
+        <translation>Die Bewertung von Versuch %1 widerspricht dem Sieg mit Versuch %2: Mit diesem Code als Geheimcode hätte sie %3 und %4 gelautet.</translation>
+    </message>
 </context>
 <context>
     <name>trevolin::AnswerDialog</name>
@@ -581,17 +602,17 @@
         <translation>Stift %L1: %2</translation>
     </message>
     <message>
-        <source>Guess %L1: %2, answered %L3 black, %L4 white.</source>
-        <extracomment>%1 is the guess&apos;s number, %2 its colours, %3 and %4 the numbers of black and white pegs.</extracomment>
-        <translation>Versuch %L1: %2, bewertet mit %L3 schwarz, %L4 weiß.</translation>
-    </message>
-    <message>
         <source>OK is available again.</source>
         <translation>OK ist wieder verfügbar.</translation>
     </message>
     <message>
         <source>OK is unavailable.</source>
         <translation>OK ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Guess %L1: %2, answered %3, %4.</source>
+        <extracomment>%1 is the guess&apos;s number, %2 its colours, %3 and %4 the counts of black and white pegs: &quot;2 black&quot;, &quot;1 white&quot;.</extracomment>
+        <translation>Versuch %L1: %2, bewertet mit %3, %4.</translation>
     </message>
 </context>
 <context>
@@ -617,8 +638,9 @@
         <translation>Versuch %1 ist nicht auf dem Spielbrett</translation>
     </message>
     <message>
-        <source>Guess %1: %2, answered %3 black, %4 white</source>
-        <translation>Versuch %1: %2, bewertet mit %3 schwarz, %4 weiß</translation>
+        <source>Guess %1: %2, answered %3, %4</source>
+        <extracomment>%3 and %4 are the counts of black and white pegs: &quot;2 black&quot;, &quot;1 white&quot;.</extracomment>
+        <translation>Versuch %1: %2, bewertet mit %3, %4</translation>
     </message>
 </context>
 <context>

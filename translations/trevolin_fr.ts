@@ -191,6 +191,10 @@
         <source>The game is still in play.</source>
         <translation>La partie est toujours en cours.</translation>
     </message>
+    <message>
+        <source>%1 black %2 white</source>
+        <translation>%1 noir(s) %2 blanc(s)</translation>
+    </message>
 </context>
 <context>
     <name>GameText</name>
@@ -231,14 +235,6 @@
         <translation>%1 pions dans une partie de %2 positions</translation>
     </message>
     <message>
-        <source>%1 black and %2 white is more pegs than positions</source>
-        <translation>%1 noir(s) et %2 blanc(s) font plus de pions que de positions</translation>
-    </message>
-    <message>
-        <source>%1 black and %2 white cannot be: the last peg has no wrong place</source>
-        <translation>%1 noir(s) et %2 blanc(s) est impossible : le dernier pion serait bien placé</translation>
-    </message>
-    <message>
         <source>only the last guess can be without its answer</source>
         <translation>seul le dernier essai peut être sans réponse</translation>
     </message>
@@ -257,6 +253,14 @@
     <message>
         <source>Colours %1 and %2 of the game would look the same: change one in Game dimensions</source>
         <translation>Les couleurs %1 et %2 de la partie se ressembleraient : changez-en une dans Dimensions du jeu</translation>
+    </message>
+    <message>
+        <source>%1 and %2 is more pegs than positions</source>
+        <translation>%1 et %2 font plus de pions que de positions</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be: the last peg has no wrong place</source>
+        <translation>%1 et %2 : impossible, le dernier pion serait bien placé</translation>
     </message>
 </context>
 <context>
@@ -412,10 +416,6 @@
         <source>the answers to guesses %1 and %2</source>
         <translation>les réponses aux essais %1 et %2</translation>
     </message>
-    <message>
-        <source>%1 black %2 white</source>
-        <translation>%1 noir(s) %2 blanc(s)</translation>
-    </message>
     <message numerus="yes">
         <source>%n code fits</source>
         <translation>
@@ -459,10 +459,6 @@
     <message>
         <source>These answers cannot all be right. Check %1.</source>
         <translation>Ces réponses ne peuvent pas toutes être justes. Vérifiez %1.</translation>
-    </message>
-    <message>
-        <source>The answer to guess %1 contradicts the win with guess %2: with that code as the secret it would have been %3 black and %4 white.</source>
-        <translation>La réponse à l&apos;essai %1 contredit la victoire avec l&apos;essai %2 : avec ce code comme secret, elle aurait été de %3 noir(s) et %4 blanc(s).</translation>
     </message>
     <message>
         <source>Guess %1 got %2; with this code it should have had %3</source>
@@ -534,10 +530,35 @@
     </message>
     <message numerus="yes">
         <source>... and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... et %n de plus</numerusform>
+            <numerusform>... et %n de plus</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n black</source>
+        <comment>key pegs</comment>
+        <translation>
+            <numerusform>%n noir</numerusform>
+            <numerusform>%n noirs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n white</source>
+        <comment>key pegs</comment>
+        <translation>
+            <numerusform>%n blanc</numerusform>
+            <numerusform>%n blancs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>black pegs, then white pegs</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The answer to guess %1 contradicts the win with guess %2: with that code as the secret it would have been %3 and %4.</source>
+        <translation>La réponse à l&apos;essai %1 contredit la victoire avec l&apos;essai %2 : avec ce code comme secret, elle aurait été de %3 et %4.</translation>
     </message>
 </context>
 <context>
@@ -581,17 +602,17 @@
         <translation>pion %L1 : %2</translation>
     </message>
     <message>
-        <source>Guess %L1: %2, answered %L3 black, %L4 white.</source>
-        <extracomment>%1 is the guess&apos;s number, %2 its colours, %3 and %4 the numbers of black and white pegs.</extracomment>
-        <translation>Essai %L1 : %2, réponse %L3 noir, %L4 blanc.</translation>
-    </message>
-    <message>
         <source>OK is available again.</source>
         <translation>OK est de nouveau disponible.</translation>
     </message>
     <message>
         <source>OK is unavailable.</source>
         <translation>OK est indisponible.</translation>
+    </message>
+    <message>
+        <source>Guess %L1: %2, answered %3, %4.</source>
+        <extracomment>%1 is the guess&apos;s number, %2 its colours, %3 and %4 the counts of black and white pegs: &quot;2 black&quot;, &quot;1 white&quot;.</extracomment>
+        <translation>Essai %L1 : %2, réponse %3, %4.</translation>
     </message>
 </context>
 <context>
@@ -617,8 +638,9 @@
         <translation>L&apos;essai %1 n&apos;est pas sur le plateau</translation>
     </message>
     <message>
-        <source>Guess %1: %2, answered %3 black, %4 white</source>
-        <translation>Essai %1 : %2, réponse %3 noir, %4 blanc</translation>
+        <source>Guess %1: %2, answered %3, %4</source>
+        <extracomment>%3 and %4 are the counts of black and white pegs: &quot;2 black&quot;, &quot;1 white&quot;.</extracomment>
+        <translation>Essai %1 : %2, réponse %3, %4</translation>
     </message>
 </context>
 <context>

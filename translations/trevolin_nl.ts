@@ -191,6 +191,10 @@
         <source>The game is still in play.</source>
         <translation>Het spel is nog bezig.</translation>
     </message>
+    <message>
+        <source>%1 black %2 white</source>
+        <translation>%1 zwart %2 wit</translation>
+    </message>
 </context>
 <context>
     <name>GameText</name>
@@ -231,14 +235,6 @@
         <translation>%1 pinnen in een spel met %2 posities</translation>
     </message>
     <message>
-        <source>%1 black and %2 white is more pegs than positions</source>
-        <translation>%1 zwart en %2 wit zijn meer pinnen dan posities</translation>
-    </message>
-    <message>
-        <source>%1 black and %2 white cannot be: the last peg has no wrong place</source>
-        <translation>%1 zwart en %2 wit kan niet: de laatste pin heeft geen verkeerde plaats</translation>
-    </message>
-    <message>
         <source>only the last guess can be without its answer</source>
         <translation>alleen de laatste poging mag zonder antwoord zijn</translation>
     </message>
@@ -257,6 +253,14 @@
     <message>
         <source>Colours %1 and %2 of the game would look the same: change one in Game dimensions</source>
         <translation>Kleuren %1 en %2 van het spel zouden er hetzelfde uitzien: verander er een in Spelafmetingen</translation>
+    </message>
+    <message>
+        <source>%1 and %2 is more pegs than positions</source>
+        <translation>%1 en %2 zijn meer pinnen dan posities</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be: the last peg has no wrong place</source>
+        <translation>%1 en %2 kan niet: de laatste pin heeft geen verkeerde plaats</translation>
     </message>
 </context>
 <context>
@@ -412,10 +416,6 @@
         <source>the answers to guesses %1 and %2</source>
         <translation>de antwoorden op pogingen %1 en %2</translation>
     </message>
-    <message>
-        <source>%1 black %2 white</source>
-        <translation>%1 zwart %2 wit</translation>
-    </message>
     <message numerus="yes">
         <source>%n code fits</source>
         <translation>
@@ -459,10 +459,6 @@
     <message>
         <source>These answers cannot all be right. Check %1.</source>
         <translation>Deze antwoorden kunnen niet allemaal juist zijn. Controleer %1.</translation>
-    </message>
-    <message>
-        <source>The answer to guess %1 contradicts the win with guess %2: with that code as the secret it would have been %3 black and %4 white.</source>
-        <translation>Het antwoord op poging %1 spreekt de winst met poging %2 tegen: met die code als geheim was het %3 zwart en %4 wit geweest.</translation>
     </message>
     <message>
         <source>Guess %1 got %2; with this code it should have had %3</source>
@@ -534,10 +530,35 @@
     </message>
     <message numerus="yes">
         <source>... and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... en nog %n</numerusform>
+            <numerusform>... en nog %n</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n black</source>
+        <comment>key pegs</comment>
+        <translation>
+            <numerusform>%n zwart</numerusform>
+            <numerusform>%n zwart</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n white</source>
+        <comment>key pegs</comment>
+        <translation>
+            <numerusform>%n wit</numerusform>
+            <numerusform>%n wit</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>black pegs, then white pegs</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The answer to guess %1 contradicts the win with guess %2: with that code as the secret it would have been %3 and %4.</source>
+        <translation>Het antwoord op poging %1 spreekt de winst met poging %2 tegen: met die code als geheim was het %3 en %4 geweest.</translation>
     </message>
 </context>
 <context>
@@ -581,17 +602,17 @@
         <translation>pin %L1: %2</translation>
     </message>
     <message>
-        <source>Guess %L1: %2, answered %L3 black, %L4 white.</source>
-        <extracomment>%1 is the guess&apos;s number, %2 its colours, %3 and %4 the numbers of black and white pegs.</extracomment>
-        <translation>Poging %L1: %2, beantwoord met %L3 zwart, %L4 wit.</translation>
-    </message>
-    <message>
         <source>OK is available again.</source>
         <translation>OK is weer beschikbaar.</translation>
     </message>
     <message>
         <source>OK is unavailable.</source>
         <translation>OK is niet beschikbaar.</translation>
+    </message>
+    <message>
+        <source>Guess %L1: %2, answered %3, %4.</source>
+        <extracomment>%1 is the guess&apos;s number, %2 its colours, %3 and %4 the counts of black and white pegs: &quot;2 black&quot;, &quot;1 white&quot;.</extracomment>
+        <translation>Poging %L1: %2, beantwoord met %3, %4.</translation>
     </message>
 </context>
 <context>
@@ -617,8 +638,9 @@
         <translation>Poging %1 staat niet op het bord</translation>
     </message>
     <message>
-        <source>Guess %1: %2, answered %3 black, %4 white</source>
-        <translation>Poging %1: %2, beantwoord met %3 zwart, %4 wit</translation>
+        <source>Guess %1: %2, answered %3, %4</source>
+        <extracomment>%3 and %4 are the counts of black and white pegs: &quot;2 black&quot;, &quot;1 white&quot;.</extracomment>
+        <translation>Poging %1: %2, beantwoord met %3, %4</translation>
     </message>
 </context>
 <context>

@@ -147,11 +147,10 @@ public:
         const Score score = w.flow.scores()[n];
         const QString expected =
             n <= answers_on_board()
-                ? BoardSpeech::tr("Guess %1: %2, answered %3 black, %4 white")
+                ? BoardSpeech::tr("Guess %1: %2, answered %3, %4")
                       .arg(n)
                       .arg(colours.join(", "))
-                      .arg(score / kBlackPeg)
-                      .arg(score % kBlackPeg)
+                      .arg(black_pegs(score / kBlackPeg), white_pegs(score % kBlackPeg))
                 : BoardSpeech::tr("Guess %1: %2").arg(n).arg(colours.join(", "));
         if (!said.startsWith(expected)) {
             return QStringLiteral("reading row %1 says \"%2\", not \"%3\"")

@@ -329,8 +329,8 @@ void TranslatedTextsTest::the_answer_dialog_warns_in_the_language() {
     auto* blacks = dialog.findChild<QSpinBox*>("answer_blacks");
     auto* whites = dialog.findChild<QSpinBox*>("answer_whites");
     QCOMPARE(dialog.findChild<QWidget*>("answer_guess")->accessibleDescription(),
-             QStringLiteral("[Guess 1: [yellow], [red], [magenta], [cyan], answered 2 black, 0 "
-                            "white.]"));
+             QStringLiteral("[Guess 1: [yellow], [red], [magenta], [cyan], answered [2 black], "
+                            "[0 white].]"));
     blacks->setValue(3);
     whites->setValue(1);
     auto* problem = dialog.findChild<QLabel*>("answer_problem");
