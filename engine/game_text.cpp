@@ -189,8 +189,17 @@ private:
     AnswerRead read_answer(int line, std::string_view text) const;
     std::optional<TextFault> fault_of_score(int line, int blacks, int whites) const;
     int colour_named(std::string_view text, std::size_t& length) const;
+    static bool is_word(std::string_view word, const std::string& form,
+                        const std::vector<std::string>& other_forms) {
+        return same_word(word, form) ||
+               std::any_of(other_forms.begin(), other_forms.end(),
+                           [word](const std::string& other) { return same_word(word, other); });
+    }
+    bool is_black(std::string_view word) const {
+        return is_word(word, m_words.black, m_words.other_blacks);
+    }
     bool is_peg_word(std::string_view word) const {
-        return same_word(word, m_words.black) || same_word(word, m_words.white);
+        return is_black(word) || is_word(word, m_words.white, m_words.other_whites);
     }
 
     const GameWords& m_words;
@@ -470,7 +479,7 @@ GameReader::AnswerRead GameReader::read_answer(int line, std::string_view text) 
     } else if (tokens.size() % 2 == 0 && tokens.size() <= 4) {
         for (std::size_t i = 0; i < tokens.size(); i += 2) {
             const std::optional<int> count = number_in(tokens[i].text);
-            const bool black = same_word(tokens[i + 1].text, m_words.black);
+            const bool black = is_black(tokens[i + 1].text);
             std::optional<int>& pegs = black ? blacks : whites;
             if (!count || !is_peg_word(tokens[i + 1].text) || pegs) {
                 return fault_at(ReadFault::Unreadable, line, trimmed(text));

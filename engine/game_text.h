@@ -35,6 +35,9 @@ struct GameWords {
     std::string guess = "Guess";
     std::string black = "black";
     std::string white = "white";
+    // Other forms of the peg words, their plurals say, that a text may use too.
+    std::vector<std::string> other_blacks;
+    std::vector<std::string> other_whites;
     std::string not_answered = "not answered yet";
     // The lines that say how the game ended; only the last tells what the answers cannot.
     std::vector<std::string> other_ends = {"Trevolin found the secret code with guess",

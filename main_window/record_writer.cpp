@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record_writer.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
@@ -13,13 +16,6 @@
 namespace trevolin {
 
 namespace {
-
-// One form of each peg word, whatever the count, so that the reader finds it again.
-QString record_pegs(Score score) {
-    return QCoreApplication::translate("GameRecord", "%1 black %2 white")
-        .arg(score / kBlackPeg)
-        .arg(score % kBlackPeg);
-}
 
 // The lines' words. The reader finds the keywords in them again (record_words), so each
 // count stands before its word and each line starts with its words, in every language.
@@ -113,7 +109,7 @@ QString guess_line(const GameSnapshot& game, int n, const std::vector<QString>& 
     if (n > game.answered) {
         return line + QStringLiteral(" - ") + not_answered();
     }
-    return line + QStringLiteral(" - ") + record_pegs(game.scores[n]) + QStringLiteral(" - ") +
+    return line + QStringLiteral(" - ") + describe_pegs(game.scores[n]) + QStringLiteral(" - ") +
            describe_count(fitting);
 }
 
@@ -169,7 +165,7 @@ GameWords record_words(const std::vector<std::string>& colour_names) {
     constexpr int kBlacks = 1;
     constexpr int kWhites = 2;
     const QString header = header_line(kPositions, kColours, kGuesses);
-    const QString pegs = record_pegs(static_cast<Score>(kBlacks * kBlackPeg + kWhites));
+    const QString pegs = describe_pegs(static_cast<Score>(kBlacks * kBlackPeg + kWhites));
     GameWords words;
     words.header = words_before(header_template(), QStringLiteral("%1"));
     words.positions = word_after(header, kPositions);
@@ -179,6 +175,16 @@ GameWords record_words(const std::vector<std::string>& colour_names) {
     words.guess = words_before(guess_line_template(), QStringLiteral("%1"));
     words.black = word_after(pegs, kBlacks);
     words.white = word_after(pegs, kWhites);
+    // The peg words change with the count in some languages ("1 noir", "2 noirs").
+    for (int count = 0; count <= kMaxCodeLength; ++count) {
+        for (auto [form, others] : {std::pair{black_pegs(count), &words.other_blacks},
+                                    std::pair{white_pegs(count), &words.other_whites}}) {
+            const std::string word = word_after(form, count);
+            if (std::find(others->begin(), others->end(), word) == others->end()) {
+                others->push_back(word);
+            }
+        }
+    }
     words.not_answered = to_words(not_answered());
     words.other_ends = {words_before(won_line_template(), QStringLiteral("%1")),
                         words_before(lost_line(kGuesses), QString::number(kGuesses)),

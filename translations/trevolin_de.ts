@@ -191,10 +191,6 @@
         <source>The game is still in play.</source>
         <translation>Das Spiel läuft noch.</translation>
     </message>
-    <message>
-        <source>%1 black %2 white</source>
-        <translation>%1 schwarz %2 weiß</translation>
-    </message>
 </context>
 <context>
     <name>GameText</name>

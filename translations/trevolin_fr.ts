@@ -191,10 +191,6 @@
         <source>The game is still in play.</source>
         <translation>La partie est toujours en cours.</translation>
     </message>
-    <message>
-        <source>%1 black %2 white</source>
-        <translation>%1 noir(s) %2 blanc(s)</translation>
-    </message>
 </context>
 <context>
     <name>GameText</name>

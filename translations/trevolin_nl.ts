@@ -191,10 +191,6 @@
         <source>The game is still in play.</source>
         <translation>Het spel is nog bezig.</translation>
     </message>
-    <message>
-        <source>%1 black %2 white</source>
-        <translation>%1 zwart %2 wit</translation>
-    </message>
 </context>
 <context>
     <name>GameText</name>

@@ -284,6 +284,19 @@ TEST(GameWordsTest, TheWordsReadAreTheTablesGiven) {
               "3x3x4!: 123=12 111=? InPlay");
     EXPECT_EQ(outcome(read_game("yellow red magenta cyan 1 1", dutch, {})),
               "UnknownColour@1 'yellow'");
+
+    // A language whose peg words change with the count reads each form.
+    GameWords french = english({"jaune", "rouge", "magenta"});
+    french.black = "noir";
+    french.white = "blanc";
+    french.other_blacks = {"noirs"};
+    french.other_whites = {"blancs"};
+    EXPECT_EQ(outcome(read_game("jaune rouge magenta: 2 noirs 0 blanc\n"
+                                "rouge rouge jaune: 1 noir 2 blancs",
+                                french, size)),
+              "3x3x6: 123=20 221=12 InPlay");
+    EXPECT_EQ(outcome(read_game("jaune rouge magenta: 2 noires", french, size)),
+              "Unreadable@1 '2 noires'");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ class GermanRecord : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char* /*disambiguation*/,
-                      int /*n*/) const override {
+                      int n) const override {
         static const QHash<QString, QString> kWords = {
             {"Trevolin game: %1, %2, %3", "Trevolin-Partie: %1, %2, %3"},
             {"%n positions", "%n Positionen"},
@@ -28,13 +28,19 @@ public:
              "Der Code wurde in %n Versuchen nicht gefunden."},
             {"No code fits every answer.", "Kein Code passt zu allen Antworten."},
             {"The game is still in play.", "Die Partie l\u00e4uft noch."},
-            {"%1 black %2 white", "%1 schwarz %2 wei\u00df"},
             {"%n code fits the answers up to here", "%n Code passt zu den Antworten bis hier"},
             {"%n codes fit the answers up to here", "%n Codes passen zu den Antworten bis hier"},
         };
         const QString context_name = QString::fromLatin1(context);
         if (context_name != "GameRecord" && context_name != "Wording") {
             return {};
+        }
+        // Peg words that change with the count, as in languages that inflect them.
+        if (qstrcmp(source, "%n black") == 0) {
+            return n == 1 ? QStringLiteral("%n Schwarzer") : QStringLiteral("%n Schwarze");
+        }
+        if (qstrcmp(source, "%n white") == 0) {
+            return n == 1 ? QStringLiteral("%n Wei\u00dfer") : QStringLiteral("%n Wei\u00dfe");
         }
         return kWords.value(QString::fromUtf8(source));
     }
