@@ -164,11 +164,11 @@ void AnswerDialog::show_recorded(int guess) {
     }
     //: %1 is the guess's number, %2 its colours, %3 and %4 the counts of black and white pegs:
     //: "2 black", "1 white".
-    m_guess->setAccessibleDescription(
-        tr("Guess %L1: %2, answered %3, %4.")
-            .arg(guess)
-            .arg(colours.join(QStringLiteral(", ")))
-            .arg(black_pegs(m_blacks->value()), white_pegs(m_whites->value())));
+    m_guess->setAccessibleDescription(tr("Guess %L1: %2, answered %3, %4.")
+                                          .arg(guess)
+                                          .arg(colours.join(QStringLiteral(", ")),
+                                               black_pegs(m_blacks->value()),
+                                               white_pegs(m_whites->value())));
     check_pegs();
 }
 

@@ -45,18 +45,6 @@ QString clue_word(ColourValue colour) {
     return colour == kWhite ? Form1::tr("white") : Form1::tr("empty");
 }
 
-// The layout helpers give a control its designed English caption; it reads in the user's
-// language, and a screen reader names it so.
-void set_caption(QPushButton* button, const QString& caption) {
-    button->setText(caption);
-    button->setAccessibleName(caption);
-}
-
-void set_caption(QGroupBox* frame, const QString& caption) {
-    frame->setTitle(caption);
-    frame->setAccessibleName(caption);
-}
-
 using layout::comic_font;
 using layout::place;
 using layout::to_qstring;
@@ -70,10 +58,10 @@ void Form1::build_controls() {
     layout::make_fixed_window(this, QStringLiteral("Form1"), designed_text(texts::kTitle));
 
     QWidget* c = m_client;
-    m_cmd_new = layout::button(c, "cmd_new", "New Game", {60, 180, 1155, 615});
+    m_cmd_new = layout::button(c, "cmd_new", tr("New Game"), {60, 180, 1155, 615});
     m_lbl_assign = layout::caption(c, QStringLiteral("lbl_assign"), tr("Assign result"),
                                    {60, 1110, 1155, 435});
-    m_cmd_assign = layout::button(c, "cmd_assign", "ASSIGNED", {60, 1620, 1155, 375});
+    m_cmd_assign = layout::button(c, "cmd_assign", tr("ASSIGNED"), {60, 1620, 1155, 375});
     m_lbl_next =
         layout::caption(c, QStringLiteral("lbl_next"), tr("Next guess"), {60, 2310, 1155, 435});
     m_combo = place(new QComboBox(c), QStringLiteral("Combo1"), {60, 2820, 1155, 315});
@@ -85,24 +73,15 @@ void Form1::build_controls() {
     m_combo->setCurrentIndex(-1);
     m_combo->setAccessibleName(tr("Next guess"));
     m_combo->setAccessibleDescription(tr("Who composes the next guess"));
-    m_cmd_ok = layout::button(c, "cmd_ok", "OK", {60, 3240, 1155, 375});
-    m_cmd_finished = layout::button(c, "cmd_finished", "Finished", {60, 3960, 1155, 615});
+    m_cmd_ok = layout::button(c, "cmd_ok", tr("OK"), {60, 3240, 1155, 375});
+    m_cmd_finished = layout::button(c, "cmd_finished", tr("Finished"), {60, 3960, 1155, 615});
 
-    m_frm_secretcode = layout::frame(c, "frm_secretcode", "Secret Code", {1320, 60, 3525, 825});
-    m_frm_speelveld = layout::frame(c, "frm_speelveld", "Guesses", {1320, 990, 3555, 3675});
-    m_frm_result = layout::frame(c, "frm_result", "Result", {4980, 990, 915, 3675});
+    m_frm_secretcode = layout::frame(c, "frm_secretcode", tr("Secret Code"), {1320, 60, 3525, 825});
+    m_frm_speelveld = layout::frame(c, "frm_speelveld", tr("Guesses"), {1320, 990, 3555, 3675});
+    m_frm_result = layout::frame(c, "frm_result", tr("Result"), {4980, 990, 915, 3675});
     m_frm_resultaattoekennen =
-        layout::frame(c, "frm_resultaattoekennen", "Clues", {4980, 90, 705, 585});
-    m_frm_beschikbaar = layout::frame(c, "frm_beschikbaar", "Pegs", {6060, 120, 705, 3675});
-    set_caption(m_cmd_new, tr("New Game"));
-    set_caption(m_cmd_assign, tr("ASSIGNED"));
-    set_caption(m_cmd_ok, tr("OK"));
-    set_caption(m_cmd_finished, tr("Finished"));
-    set_caption(m_frm_secretcode, tr("Secret Code"));
-    set_caption(m_frm_speelveld, tr("Guesses"));
-    set_caption(m_frm_result, tr("Result"));
-    set_caption(m_frm_resultaattoekennen, tr("Clues"));
-    set_caption(m_frm_beschikbaar, tr("Pegs"));
+        layout::frame(c, "frm_resultaattoekennen", tr("Clues"), {4980, 90, 705, 585});
+    m_frm_beschikbaar = layout::frame(c, "frm_beschikbaar", tr("Pegs"), {6060, 120, 705, 3675});
 
     m_status = new StatusLine(this, c, kDesignWidth, kDesignHeight);
     wrap_tooltip(m_cmd_finished);

@@ -160,8 +160,7 @@ void BoardSpeech::read_row(int n) {
         //: %3 and %4 are the counts of black and white pegs: "2 black", "1 white".
         words = tr("Guess %1: %2, answered %3, %4")
                     .arg(n)
-                    .arg(colours)
-                    .arg(black_pegs(score / kBlackPeg), white_pegs(score % kBlackPeg));
+                    .arg(colours, black_pegs(score / kBlackPeg), white_pegs(score % kBlackPeg));
     }
     QStringList notes = row_notes(n - 1);
     notes.prepend(words);

@@ -177,8 +177,8 @@ GameWords record_words(const std::vector<std::string>& colour_names) {
     words.white = word_after(pegs, kWhites);
     // The peg words change with the count in some languages ("1 noir", "2 noirs").
     for (int count = 0; count <= kMaxCodeLength; ++count) {
-        for (auto [form, others] : {std::pair{black_pegs(count), &words.other_blacks},
-                                    std::pair{white_pegs(count), &words.other_whites}}) {
+        for (const auto& [form, others] : {std::pair{black_pegs(count), &words.other_blacks},
+                                           std::pair{white_pegs(count), &words.other_whites}}) {
             const std::string word = word_after(form, count);
             if (std::find(others->begin(), others->end(), word) == others->end()) {
                 others->push_back(word);
