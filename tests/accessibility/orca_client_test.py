@@ -124,27 +124,18 @@ def wait_until_orca_is_idle(quiet=0.4, longest=20.0):
         time.sleep(0.05)
 
 
-def key(keys, expect, what=None, fatal=True):
-    """Presses keys once Orca is idle, then waits for Orca to say each pattern in `expect`;
-    a step that is not `fatal` lets the test go on when Orca misses it."""
-    wait_until_orca_is_idle()
+def key(keys, expect, what=None, fatal=True, at_once=False):
+    """Presses keys once Orca is idle, or `at_once` while it is still speaking, as a user who
+    knows what comes next does, then waits for Orca to say each pattern in `expect`; a step that
+    is not `fatal` lets the test go on when Orca misses it."""
+    if not at_once:
+        wait_until_orca_is_idle()
     orca_speech.read()
     orca_speech.mark = len(orca_speech.spoken)
     orca_speech.activated_mark = len(orca_speech.activated)
     # A key held about as long as a person holds it: xdotool's default is a few milliseconds.
     subprocess.run(["xdotool", "key", "--delay", "120", keys], check=True)
     matches = orca_speech.wait_for(what or keys, expect, fatal)
-    print("%-12s -> %s" % (keys, orca_speech.since_mark()), flush=True)
-    return matches
-
-
-def key_at_once(keys, expect, what):
-    """Presses keys without waiting for Orca to finish what it is saying."""
-    orca_speech.read()
-    orca_speech.mark = len(orca_speech.spoken)
-    orca_speech.activated_mark = len(orca_speech.activated)
-    subprocess.run(["xdotool", "key", "--delay", "120", keys], check=True)
-    matches = orca_speech.wait_for(what, expect)
     print("%-12s -> %s" % (keys, orca_speech.since_mark()), flush=True)
     return matches
 
@@ -216,7 +207,7 @@ def play_and_win():
     # what to do next presses it; the delayed text comes while the menu is open and is said only
     # once it has closed, so it does not cut short the item being read.
     proposed = time.monotonic()
-    key_at_once("alt+g", [r"^Stop the current game"], "Alt+G just after a proposal")
+    key("alt+g", [r"^Stop the current game"], "Alt+G just after a proposal", at_once=True)
     time.sleep(max(0.0, proposed + 4.0 - time.monotonic()))
     orca_speech.read()
     not_said(r"^Assign the same guess", "the delayed text over the open menu")
